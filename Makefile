@@ -1,0 +1,42 @@
+# The front door: every command installs what it needs first.
+.PHONY: all deps build run test asan-test bench fuzz format clean
+
+FUZZ_SECONDS ?= 60
+BENCH_RESULTS := bench-results
+
+all: build
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	build/default/app/tsifrel
+
+test: build
+	ctest --preset default
+
+asan-test: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	mkdir -p $(BENCH_RESULTS)
+	scripts/run-benchmarks build/release/bench $(BENCH_RESULTS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,45 @@
+#include <string>
+
+#include "Game.h"
+#include "HintSearch.h"
+
+namespace tsifrel {
+namespace {
+
+constexpr std::string_view HintCaption = "Подсказка";
+constexpr std::string_view NoPairsText = "Совпадений нет!";
+
+std::string HintText(const HintResult& found) {
+  const auto& [first, second] = *found.First;
+  return "Существует как минимум " + std::to_string(found.Count) +
+         " разных вариантов совпадений! Первое совпадение имеет следующие координаты: 1 кнопка " +
+         std::to_string(first.Row + 1) + "-" + std::to_string(first.Col) + ", 2 кнопка " +
+         std::to_string(second.Row + 1) + "-" + std::to_string(second.Col);
+}
+
+}  // namespace
+
+void Game::N7Click() {
+  FindHints();
+  FirstChosen = false;
+}
+
+// Counts the pairs the rule would accept and names the first. Each hint that finds a pair
+// uses up one of the 5 x Level + 1 hints a game allows.
+void Game::FindHints() {
+  if (!GameInProgress()) {
+    return;
+  }
+  const HintResult found = SearchPairs(Sheet);
+  Controls.Panel5.clear();
+  Applying = true;
+  if (found.Count == 0) {
+    Link->Message(HintCaption, NoPairsText);
+    return;
+  }
+  Link->Message(HintCaption, HintText(found));
+  ++HintsGiven;
+  Controls.N7Enabled = 5 * Level >= HintsGiven;
+}
+
+}  // namespace tsifrel

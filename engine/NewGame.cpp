@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <limits>
+#include <random>
+
+#include "Game.h"
+
+namespace tsifrel {
+namespace {
+
+constexpr std::array<SheetRow, 3> FixedOpening{{
+    {1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {1, 1, 1, 2, 1, 3, 1, 4, 1},
+    {5, 1, 6, 1, 7, 1, 8, 1, 9},
+}};
+
+// A uniform draw from 0 to bound - 1. Our own arithmetic on the generator's raw output, so an
+// opening depends only on the seed, whatever the standard library.
+Cell Draw(std::mt19937& random, std::uint32_t bound) {
+  const std::uint32_t limit =
+      std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
+  std::uint32_t value = 0;
+  do {
+    value = static_cast<std::uint32_t>(random());
+  } while (value >= limit);
+  return static_cast<Cell>(value % bound);
+}
+
+}  // namespace
+
+std::uint32_t Game::ClockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// Level 1 gets the fixed opening; levels 2 to 5 get 3 x Level random rows whose cells are
+// drawn from 0 (struck) to 10 - Level. The generator is seeded afresh at every new game.
+void Game::BuildOpening() {
+  Sheet.clear();
+  std::mt19937 random(TimeOfDaySeed());
+  if (Level < 2) {
+    Sheet.assign(FixedOpening.begin(), FixedOpening.end());
+    return;
+  }
+  // Only the level items set Level, so it is at most 5; should it ever be more, the opening
+  // is still one that a level defines.
+  const std::int32_t level = std::min(Level, MaxLevel);
+  Sheet.resize(static_cast<std::size_t>(3 * level));
+  const auto bound = static_cast<std::uint32_t>(11 - level);
+  for (SheetRow& row : Sheet) {
+    for (Cell& cell : row) {
+      cell = Draw(random, bound);
+    }
+  }
+}
+
+void Game::N2Click() {
+  HintsGiven = 0;
+  Controls.N7Enabled = true;
+  BuildOpening();
+  History.clear();
+  LastRowFill = ColumnCount;
+  Controls.Button221Enabled = true;
+  Controls.UpDown1.Enabled = false;
+  Controls.Label2 = "0";
+  Controls.Label4 = "0";
+  TakeBasePosition();
+  Controls.BitBtn1Enabled = false;
+  TopRow = 0;
+  Live = true;
+  TailRemoved = false;
+  FirstChosen = false;
+  Controls.Panel5.clear();
+  Controls.Panel6Visible = false;
+  ShowBoard();
+  ShowEdgeRows();
+}
+
+void Game::LevelItemClick(std::int32_t level) {
+  assert(level >= MinLevel && level <= MaxLevel);
+  Controls.CheckedLevelItem = level;
+  Level = level;
+  N2Click();
+}
+
+void Game::FormActivate() {
+  Controls.BitBtn1Enabled = false;
+  Level = 1;
+  Applying = true;
+  TailRemoved = false;
+}
+
+}  // namespace tsifrel

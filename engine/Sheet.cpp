@@ -1,0 +1,29 @@
+#include <cassert>
+
+#include "Game.h"
+
+namespace tsifrel {
+
+void Game::AppendRow() {
+  Sheet.emplace_back();
+}
+
+void Game::RemoveRow(std::int32_t row) {
+  assert(row >= 0 && row <= LastRow());
+  Sheet.erase(Sheet.begin() + row);
+}
+
+void Game::TakeBasePosition() {
+  BasePosition.Rows = Sheet;
+  BasePosition.RowCount = LastRow() + 1;
+  BasePosition.PairsStruck = PairsStruck();
+  BasePosition.RowsRemoved = RowsRemoved();
+}
+
+void Game::RestoreBasePosition() {
+  Sheet = BasePosition.Rows;
+  Controls.Label2 = std::to_string(BasePosition.PairsStruck);
+  Controls.Label4 = std::to_string(BasePosition.RowsRemoved);
+}
+
+}  // namespace tsifrel

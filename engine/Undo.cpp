@@ -1,0 +1,57 @@
+#include <cassert>
+#include <string>
+
+#include "Game.h"
+
+namespace tsifrel {
+
+// Takes the last move back directly: the rows it removed come back empty in their places, in
+// the reverse order of their removal, and then its two digits. This gives exactly the position
+// that restoring BasePosition and replaying the other moves gives, without the replay's cost.
+// TailRemoved stays as it is: every move since BasePosition that removed the last row has
+// already set it, and only a rewrite or a new game clears it.
+void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
+  if (!bitBtn1HasFocus || History.empty()) {
+    return;
+  }
+  const MoveRecord move = History.back();
+  History.pop_back();
+  Live = false;
+
+  if (move.SecondRowRemoved) {
+    const bool shiftedUp = move.FirstRowRemoved && move.FirstRow < move.SecondRow;
+    Sheet.emplace(Sheet.begin() + (shiftedUp ? move.SecondRow - 1 : move.SecondRow));
+  }
+  if (move.FirstRowRemoved) {
+    Sheet.emplace(Sheet.begin() + move.FirstRow);
+  }
+  Sheet[move.FirstRow][move.FirstCol - 1] = move.FirstDigit;
+  Sheet[move.SecondRow][move.SecondCol - 1] = move.SecondDigit;
+
+  const int rowsBack = (move.FirstRowRemoved ? 1 : 0) + (move.SecondRowRemoved ? 1 : 0);
+  const auto minus = [](const std::string& label, int n) {
+    return std::to_string(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadCounter(label)) - n));
+  };
+  Controls.Label2 = minus(Controls.Label2, 1);
+  Controls.Label4 = minus(Controls.Label4, rowsBack);
+  if (History.empty()) {
+    Controls.BitBtn1Enabled = false;
+  } else {
+    // The replay of the remaining moves would have struck again and emptied Panel5.
+    Controls.BitBtn1Enabled = true;
+    Controls.Panel5.clear();
+  }
+
+  Live = true;
+  ShowBoard();
+  SpinControl& spin = Controls.UpDown1;
+  spin.Max = LastRow() - (ViewRowCount - 1);
+  if (spin.Max >= 0) {
+    spin.SetPosition(spin.Max - TopRow);
+    TopRow = spin.Max - spin.Position;
+  }
+  FirstChosen = false;
+}
+
+}  // namespace tsifrel

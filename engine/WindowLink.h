@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace tsifrel {
+
+// The engine's only way to the window. The window implements it; tests use a recording fake.
+// Everything else the window reads from Game after a handler returns, and before it shows a box.
+class WindowLink {
+ public:
+  virtual ~WindowLink() = default;
+
+  // ShowBoard ran with Live on: repaint the 180 grid buttons from ViewCells and park the
+  // keyboard focus on Panel5.
+  virtual void BoardShown() = 0;
+
+  // A modal box with OK and no icon, owned by the main window.
+  virtual void Message(std::string_view caption, std::string_view text) = 0;
+
+  // A modal box with Yes (the default) and No, no icon. True for Yes.
+  virtual bool Question(std::string_view caption, std::string_view text) = 0;
+
+  // The save and open dialogs, starting in the given folder; nullopt when cancelled.
+  virtual std::optional<std::filesystem::path> ChooseSaveFile(
+      const std::filesystem::path& startFolder) = 0;
+  virtual std::optional<std::filesystem::path> ChooseOpenFile(
+      const std::filesystem::path& startFolder) = 0;
+};
+
+// A link to no window at all, for benchmarks and tools: nothing is shown, every question is
+// answered No and every dialog cancelled.
+class NoWindow final : public WindowLink {
+ public:
+  void BoardShown() override {}
+  void Message(std::string_view, std::string_view) override {}
+  bool Question(std::string_view, std::string_view) override { return false; }
+  std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+};
+
+}  // namespace tsifrel

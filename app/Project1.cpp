@@ -1,0 +1,19 @@
+// Project1: creates the main window and runs the message loop until the window has closed.
+
+#include <QApplication>
+
+#include "window/Translation.h"
+#include "window/Unit1.h"
+
+int main(int, char* argv[]) {
+  // The program reads no command line: Qt gets the program's name only.
+  int qtArgumentCount = 1;
+  char* qtArguments[] = {argv[0], nullptr};
+  QApplication application(qtArgumentCount, qtArguments);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  tsifrel::InstallQtRussian(application);
+
+  tsifrel::TForm1 form1;
+  form1.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,141 @@
+#include "WindowTestKit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTest>
+
+#include "window/Translation.h"
+
+namespace tsifrel::test {
+
+std::unique_ptr<TForm1> ShowForm() {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) {
+    qWarning("the main window did not become active");
+  }
+  return form;
+}
+
+QWidget* Control(const TForm1& form, const QString& name) {
+  auto* control = form.findChild<QWidget*>(name);
+  if (control == nullptr) {
+    qFatal("no control named %s", qPrintable(name));
+  }
+  return control;
+}
+
+QWidget* CellButtonAt(const TForm1& form, int windowRow, int col) {
+  if (windowRow == 0) {
+    return Control(form, QStringLiteral("Button%1").arg(col));
+  }
+  return Control(form, QStringLiteral("Button%1%2").arg(windowRow).arg(col));
+}
+
+void Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) {
+    qFatal("no control holds the keyboard focus");
+  }
+  QTest::keyClick(focused, key, modifiers);
+}
+
+QString GridRowText(const TForm1& form, int windowRow) {
+  QString text;
+  for (int col = 1; col <= ColumnCount; ++col) {
+    const auto* button = qobject_cast<QAbstractButton*>(CellButtonAt(form, windowRow, col));
+    text += button->isVisible() ? button->text() : QStringLiteral(".");
+  }
+  return text;
+}
+
+QStringList SheetText(const Game& game) {
+  QStringList rows;
+  for (const SheetRow& row : game.Sheet) {
+    QString text;
+    for (const Cell cell : row) {
+      text += QString::number(cell);
+    }
+    rows << text;
+  }
+  return rows;
+}
+
+void ShowSheet(TForm1& form, const QStringList& rows, int topRow) {
+  Game& game = form.GameState();
+  game.Sheet.clear();
+  for (const QString& text : rows) {
+    SheetRow row{};
+    for (int col = 0; col < ColumnCount; ++col) {
+      row[static_cast<std::size_t>(col)] = static_cast<Cell>(text.at(col).digitValue());
+    }
+    game.Sheet.push_back(row);
+  }
+  game.LastRowFill = ColumnCount;
+  game.History.clear();
+  game.TakeBasePosition();
+  game.Controls.Button221Enabled = true;
+  game.Controls.BitBtn1Enabled = false;
+  game.Live = true;
+  game.FirstChosen = false;
+  game.TopRow = topRow;
+  game.ShowBoard();
+  game.ShowEdgeRows();
+  form.SyncControls();
+}
+
+BoxAnswerer::BoxAnswerer(const TForm1& form, std::vector<int> answers)
+    : Form_(form), Answers_(std::move(answers)) {
+  QObject::connect(&Timer_, &QTimer::timeout, [this] { Poll(); });
+  Timer_.start(10);
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
+
+void BoxAnswerer::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) {
+    return;
+  }
+  SeenBox seen;
+  seen.Caption = box->windowTitle();
+  seen.Text = box->text();
+  seen.HasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
+  seen.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
+  seen.OwnedByMainWindow = box->parentWidget() == &Form_;
+  for (QAbstractButton* button : box->buttons()) {
+    seen.Buttons << button->text();
+  }
+  Seen_.push_back(seen);
+  const int answer = Answers_.empty() ? QMessageBox::Ok : Answers_.front();
+  if (!Answers_.empty()) {
+    Answers_.erase(Answers_.begin());
+  }
+  QAbstractButton* button = box->button(static_cast<QMessageBox::StandardButton>(answer));
+  if (button == nullptr) {
+    button = box->buttons().constFirst();
+  }
+  button->click();
+}
+
+QString ArtifactsFolder() {
+  const QString folder = QStringLiteral(TSIFREL_TEST_ARTIFACTS);
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void PrepareApplication(QApplication& application) {
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  if (!InstallQtRussian(application)) {
+    qWarning("Qt's Russian translation was not found");
+  }
+}
+
+}  // namespace tsifrel::test

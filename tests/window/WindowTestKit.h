@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "window/Unit1.h"
+
+class QAbstractButton;
+class QApplication;
+class QMessageBox;
+class QWidget;
+
+namespace tsifrel::test {
+
+// A fresh main window, shown and active, with its start-up steps run.
+std::unique_ptr<TForm1> ShowForm();
+
+// A control of the window by its layout name; fails the test when there is none.
+QWidget* Control(const TForm1& form, const QString& name);
+template <typename T>
+T* ControlAs(const TForm1& form, const QString& name) {
+  return qobject_cast<T*>(Control(form, name));
+}
+
+// The grid button of window row 1..20 and column 1..9; row 0 is the top edge row and row 21
+// the bottom edge row.
+QWidget* CellButtonAt(const TForm1& form, int windowRow, int col);
+
+// A mouse click in the middle of a control, as the player makes it.
+void Click(QWidget* control);
+
+// A key pressed and released on the control that holds the keyboard focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The texts the grid buttons of a window row show ("." for a hidden button).
+QString GridRowText(const TForm1& form, int windowRow);
+
+// The sheet of the game as rows of nine digits ('0' for a struck cell).
+QStringList SheetText(const Game& game);
+
+// Puts a sheet into the game and shows it the way a loaded game is shown: a game in
+// progress, the view at `topRow`, the edge rows and the scroll range settled.
+void ShowSheet(TForm1& form, const QStringList& rows, int topRow);
+
+// One modal box, as the player saw it.
+struct SeenBox {
+  QString Caption;
+  QString Text;
+  bool HasIcon = false;
+  bool ApplicationModal = false;
+  bool OwnedByMainWindow = false;
+  QStringList Buttons;
+};
+
+// Answers the program's modal message boxes while it lives: each box that appears is recorded
+// and answered with the next of the given buttons (OK when the answers run out).
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(const TForm1& form, std::vector<int> answers = {});
+  ~BoxAnswerer();
+
+  const std::vector<SeenBox>& Seen() const { return Seen_; }
+
+ private:
+  void Poll();
+
+  const TForm1& Form_;
+  std::vector<int> Answers_;
+  std::vector<SeenBox> Seen_;
+  QTimer Timer_;
+};
+
+// The path of the folder that screenshots go to, created when missing.
+QString ArtifactsFolder();
+
+// Sets up the application the way the program does: its style and Qt's Russian translation.
+void PrepareApplication(QApplication& application);
+
+}  // namespace tsifrel::test
+
+// The main function of a window test: the application as the program sets it up (its style
+// and Qt's Russian translation), then the test object's slots.
+#define TSIFREL_WINDOW_TEST_MAIN(TestObject)        \
+  int main(int argc, char* argv[]) {                \
+    QApplication application(argc, argv);           \
+    tsifrel::test::PrepareApplication(application); \
+    TestObject test;                                \
+    return QTest::qExec(&test, argc, argv);         \
+  }

@@ -1,0 +1,115 @@
+// Help, the About panel with its mail link, and the background settings panel of Form1.
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QUrl>
+
+#include "window/CellGrid.h"
+#include "window/Cursors.h"
+#include "window/HelpViewer.h"
+#include "window/Label.h"
+#include "window/MessageBoxes.h"
+#include "window/Panel.h"
+#include "window/PushButton.h"
+#include "window/RadioButton.h"
+#include "window/Unit1.h"
+
+namespace tsifrel {
+namespace {
+
+constexpr int WindowHelpContext = 1;
+
+// The picture formats the picture-open dialog offers: every format the toolkit reads, bitmaps
+// and JPEG pictures among them.
+QString PictureFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+  }
+  return QStringLiteral("Картинки (%1);;Все файлы (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+void TForm1::N10Click() {
+  Help_->ShowContext(WindowHelpContext);
+}
+
+void TForm1::N12Click() {
+  Panel7->show();
+  BitBtn2->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::N14Click() {
+  Panel8->show();
+  BitBtn3->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Panel7Exit() {
+  Panel7->hide();
+}
+
+void TForm1::Panel8Exit() {
+  Panel8->hide();
+}
+
+// A panel is left when the focus moves from a control inside it to another control of the
+// window; the focus going to another window or to a menu does not count.
+void TForm1::FocusChanged(QWidget* old, QWidget* now) {
+  if (old == nullptr || now == nullptr || now->window() != this) {
+    return;
+  }
+  if (Panel7->isAncestorOf(old) && !Panel7->isAncestorOf(now)) {
+    Panel7Exit();
+  }
+  if (Panel8->isAncestorOf(old) && !Panel8->isAncestorOf(now)) {
+    Panel8Exit();
+  }
+}
+
+void TForm1::Label21Click() {
+  const StartingCursor starting;
+  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Label21->text()));
+}
+
+// "Cетка": the grid in place of the picture, then the colour of its cells.
+void TForm1::RadioButton1Click() {
+  StringGrid1->show();
+  Image1->hide();
+  const CursorPause pause;
+  const QColor colour = QColorDialog::getColor(LastGridColour_, this);
+  if (colour.isValid()) {
+    LastGridColour_ = colour;
+    StringGrid1->SetCellColour(colour);
+  }
+}
+
+// "Картинка": the picture in place of the grid, then a picture of the player's choice.
+void TForm1::RadioButton2Click() {
+  StringGrid1->hide();
+  Image1->show();
+  const CursorPause pause;
+  QFileDialog dialog(this, QString(), QString(), PictureFilter());
+  dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
+  }
+  const QString file = dialog.selectedFiles().constFirst();
+  QImageReader reader(file);
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    ShowMessageBox(this, windowTitle(),
+                   QStringLiteral("Не удалось загрузить картинку %1: %2")
+                       .arg(QFileInfo(file).fileName(), reader.errorString()));
+    return;
+  }
+  Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+}  // namespace tsifrel

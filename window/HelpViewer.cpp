@@ -1,0 +1,41 @@
+#include "window/HelpViewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tsifrel {
+
+HelpViewer::HelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Цифрель: справка"));
+  setModal(false);
+  resize(460, 520);
+  Browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Browser_);
+}
+
+void HelpViewer::SetHelpFile(const QString& path) {
+  HelpFile_ = path;
+}
+
+void HelpViewer::ShowContext(int context) {
+  QFile file(HelpFile_);
+  if (file.open(QIODevice::ReadOnly)) {
+    Browser_->setHtml(QString::fromUtf8(file.readAll()));
+    Browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+  } else {
+    Browser_->setPlainText(QStringLiteral("Файл справки «%1» не удалось открыть.").arg(HelpFile_));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+QString HelpViewer::ShownText() const {
+  return Browser_->toPlainText();
+}
+
+}  // namespace tsifrel

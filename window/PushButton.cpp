@@ -1,0 +1,67 @@
+#include "window/PushButton.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "window/ClassicFrame.h"
+#include "window/FocusEntry.h"
+
+namespace tsifrel {
+namespace {
+
+constexpr int GlyphSize = 16;
+constexpr int GlyphSpacing = 4;
+
+}  // namespace
+
+PushButton::PushButton(QWidget* parent) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize PushButton::sizeHint() const {
+  return {75, 25};
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QRect face = rect();
+  painter.fillRect(face, colours.color(QPalette::Button));
+  if (isDown()) {
+    DrawSunkenButtonFrame(painter, face, colours);
+  } else {
+    DrawRaisedButtonFrame(painter, face, colours);
+  }
+  const QRect content = isDown() ? face.translated(1, 1) : face;
+  constexpr int flags = Qt::TextShowMnemonic;
+  const QFontMetrics metrics(font());
+  const int textWidth = metrics.horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+  const bool hasGlyph = !Glyph_.isNull();
+  const int groupWidth = textWidth + (hasGlyph ? GlyphSize + GlyphSpacing : 0);
+  int left = content.left() + (content.width() - groupWidth) / 2;
+  if (hasGlyph) {
+    const QRect glyphArea(left, content.top() + (content.height() - GlyphSize) / 2, GlyphSize,
+                          GlyphSize);
+    Glyph_.paint(&painter, glyphArea, Qt::AlignCenter,
+                 isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    left += GlyphSize + GlyphSpacing;
+  }
+  painter.setFont(font());
+  painter.setPen(
+      colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  const QRect textArea(left, content.top(), textWidth + 1, content.height());
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | flags, text());
+  if (hasFocus()) {
+    const int inset = std::min({3, (face.width() - 9) / 2, (face.height() - 9) / 2});
+    DrawFocusRectangle(painter, face.adjusted(inset, inset, -inset, -inset));
+  }
+}
+
+void PushButton::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  if (FocusReallyEntered(event->reason())) {
+    emit Entered();
+  }
+}
+
+}  // namespace tsifrel

@@ -57,6 +57,13 @@ void PushButton::paintEvent(QPaintEvent*) {
   }
 }
 
+bool PushButton::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && isEnabled() && focusPolicy() != Qt::NoFocus) {
+    setFocus(Qt::ShortcutFocusReason);
+  }
+  return QAbstractButton::event(event);
+}
+
 void PushButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   if (FocusReallyEntered(event->reason())) {

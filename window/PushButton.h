@@ -26,6 +26,7 @@ class PushButton : public QAbstractButton {
   void Entered();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 

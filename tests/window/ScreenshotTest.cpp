@@ -15,7 +15,6 @@ class ScreenshotTest : public QObject {
   void AfterStartUp() {
     const auto form = ShowForm();
     QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-after-start-up.png")));
-    form->grab().toImage().scaled(262 * 3, 426 * 3).save(QStringLiteral("/tmp/zoom-start.png"));
   }
 
   void InALongGame() {
@@ -30,7 +29,6 @@ class ScreenshotTest : public QObject {
     Click(CellButtonAt(*form, 2, 3));
     QCOMPARE(QString::fromStdString(form->GameState().Controls.Panel5), QStringLiteral("7"));
     QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-long-game.png")));
-    form->grab().toImage().scaled(262 * 3, 426 * 3).save(QStringLiteral("/tmp/zoom-long.png"));
   }
 };
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -35,16 +37,61 @@ QWidget* CellButtonAt(const TForm1& form, int windowRow, int col) {
   return Control(form, QStringLiteral("Button%1%2").arg(windowRow).arg(col));
 }
 
+void ActivateWindowOf(QWidget* control) {
+  QWidget* window = control->window();
+  if (window->isActiveWindow()) {
+    return;
+  }
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) {
+    qWarning("%s did not become active", qPrintable(window->objectName()));
+  }
+}
+
 void Click(QWidget* control) {
+  ActivateWindowOf(control);
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
+namespace {
+
+QMenu* OpenMenu(TForm1& form, const QString& menuName) {
+  QMenuBar* bar = form.menuBar();
+  auto* menuAction = form.findChild<QAction*>(menuName);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(menuAction).center());
+  QMenu* menu = menuAction->menu();
+  if (menu != nullptr && !QTest::qWaitForWindowExposed(menu)) {
+    qWarning("the menu %s did not open", qPrintable(menuName));
+  }
+  return menu;
+}
+
+}  // namespace
+
+void ChooseMenuItem(TForm1& form, const QString& menuName, const QString& itemName) {
+  ActivateWindowOf(&form);
+  QMenu* menu = OpenMenu(form, menuName);
+  if (itemName.isEmpty()) {
+    return;
+  }
+  auto* item = form.findChild<QAction*>(itemName);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+void OpenAndCloseMenu(TForm1& form, const QString& menuName) {
+  ActivateWindowOf(&form);
+  QMenu* menu = OpenMenu(form, menuName);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+}
+
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* focused = QApplication::focusWidget();
-  if (focused == nullptr) {
+  // After a box has closed, the key waits for the window to become active again.
+  if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) {
     qFatal("no control holds the keyboard focus");
   }
-  QTest::keyClick(focused, key, modifiers);
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 QString GridRowText(const TForm1& form, int windowRow) {
@@ -91,7 +138,7 @@ void ShowSheet(TForm1& form, const QStringList& rows, int topRow) {
   form.SyncControls();
 }
 
-BoxAnswerer::BoxAnswerer(const TForm1& form, std::vector<int> answers)
+BoxAnswerer::BoxAnswerer(TForm1& form, std::vector<int> answers)
     : Form_(form), Answers_(std::move(answers)) {
   QObject::connect(&Timer_, &QTimer::timeout, [this] { Poll(); });
   Timer_.start(10);
@@ -123,6 +170,7 @@ void BoxAnswerer::Poll() {
     button = box->buttons().constFirst();
   }
   button->click();
+  QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
 }
 
 QString ArtifactsFolder() {

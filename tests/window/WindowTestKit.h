@@ -31,10 +31,23 @@ T* ControlAs(const TForm1& form, const QString& name) {
 // the bottom edge row.
 QWidget* CellButtonAt(const TForm1& form, int windowRow, int col);
 
-// A mouse click in the middle of a control, as the player makes it.
+// Makes the control's window the active one again, as the window manager does when a message
+// box or a dialog of the window has closed, and waits until it is.
+void ActivateWindowOf(QWidget* control);
+
+// A mouse click in the middle of a control, as the player makes it. A click on a window that
+// is not active activates it first.
 void Click(QWidget* control);
 
-// A key pressed and released on the control that holds the keyboard focus.
+// A menu item chosen with the mouse: a click on its menu in the menu bar, then on the item.
+// With only a menu bar name, the click on the menu bar runs that command itself ("Подсказка").
+void ChooseMenuItem(TForm1& form, const QString& menuName, const QString& itemName = {});
+
+// A menu of the menu bar opened with a click and closed again with Escape, choosing nothing.
+void OpenAndCloseMenu(TForm1& form, const QString& menuName);
+
+// A key pressed and released on the control that holds the keyboard focus, in the active
+// window.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The texts the grid buttons of a window row show ("." for a hidden button).
@@ -58,10 +71,11 @@ struct SeenBox {
 };
 
 // Answers the program's modal message boxes while it lives: each box that appears is recorded
-// and answered with the next of the given buttons (OK when the answers run out).
+// and answered with the next of the given buttons (OK when the answers run out). Afterwards
+// the main window becomes active again, as under a window manager.
 class BoxAnswerer {
  public:
-  explicit BoxAnswerer(const TForm1& form, std::vector<int> answers = {});
+  explicit BoxAnswerer(TForm1& form, std::vector<int> answers = {});
   ~BoxAnswerer();
 
   const std::vector<SeenBox>& Seen() const { return Seen_; }
@@ -69,7 +83,7 @@ class BoxAnswerer {
  private:
   void Poll();
 
-  const TForm1& Form_;
+  TForm1& Form_;
   std::vector<int> Answers_;
   std::vector<SeenBox> Seen_;
   QTimer Timer_;

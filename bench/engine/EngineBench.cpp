@@ -90,13 +90,16 @@ void MakeMoves(Game& game, std::int64_t moves) {
   }
 }
 
-void BM_Undo(benchmark::State& state) {
+// Undoes the last of `moves` moves on a 100000-row sheet, and makes the move again between
+// iterations.
+template <typename UndoFunction>
+void UndoBench(benchmark::State& state, UndoFunction undo) {
   NoWindow link;
   Game game = GameOn(link, 100000);
   MakeMoves(game, state.range(0));
   const MoveRecord last = game.History.back();
   for (auto _ : state) {
-    game.BitBtn1Enter(true);
+    undo(game);
     state.PauseTiming();
     game.ChooseCell({last.FirstRow, last.FirstCol});
     game.ChooseCell({last.SecondRow, last.SecondCol});
@@ -104,22 +107,15 @@ void BM_Undo(benchmark::State& state) {
   }
   state.counters["moves"] = static_cast<double>(state.range(0));
 }
+
+void BM_Undo(benchmark::State& state) {
+  UndoBench(state, [](Game& game) { game.BitBtn1Enter(true); });
+}
 BENCHMARK(BM_Undo)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The literal undo (BasePosition restored, the other moves replayed), for comparison.
 void BM_UndoByReplay(benchmark::State& state) {
-  NoWindow link;
-  Game game = GameOn(link, 100000);
-  MakeMoves(game, state.range(0));
-  const MoveRecord last = game.History.back();
-  for (auto _ : state) {
-    ReplayUndo(game);
-    state.PauseTiming();
-    game.ChooseCell({last.FirstRow, last.FirstCol});
-    game.ChooseCell({last.SecondRow, last.SecondCol});
-    state.ResumeTiming();
-  }
-  state.counters["moves"] = static_cast<double>(state.range(0));
+  UndoBench(state, ReplayUndo);
 }
 BENCHMARK(BM_UndoByReplay)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QUrl>
@@ -13,6 +12,7 @@
 #include "window/Label.h"
 #include "window/MessageBoxes.h"
 #include "window/Panel.h"
+#include "window/PictureOpenDialog.h"
 #include "window/PushButton.h"
 #include "window/RadioButton.h"
 #include "window/Unit1.h"
@@ -21,16 +21,6 @@ namespace tsifrel {
 namespace {
 
 constexpr int WindowHelpContext = 1;
-
-// The picture formats the picture-open dialog offers: every format the toolkit reads, bitmaps
-// and JPEG pictures among them.
-QString PictureFilter() {
-  QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  }
-  return QStringLiteral("Картинки (%1);;Все файлы (*)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 }  // namespace
 
@@ -92,11 +82,7 @@ void TForm1::RadioButton2Click() {
   StringGrid1->hide();
   Image1->show();
   const CursorPause pause;
-  QFileDialog dialog(this, QString(), QString(), PictureFilter());
-  dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setWindowModality(Qt::ApplicationModal);
+  PictureOpenDialog dialog(this);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }

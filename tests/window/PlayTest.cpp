@@ -223,9 +223,8 @@ class PlayTest : public QObject {
     ChooseMenuItem(*Form, "A1", "N2");
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     PressKey(Qt::Key_Left);
-    QCOMPARE(SheetText(Form->GameState()),
-             QStringList({"123456789", "111213141", "516171819", "123456789", "111213141",
-                          "516171819"}));
+    QCOMPARE(SheetText(Form->GameState()), QStringList({"123456789", "111213141", "516171819",
+                                                        "123456789", "111213141", "516171819"}));
     QCOMPARE(GridRowText(*Form, 6), QStringLiteral("516171819"));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     QVERIFY(!Enabled(*Form, "BitBtn1"));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,8 +59,7 @@ namespace {
 QMenu* OpenMenu(TForm1& form, const QString& menuName) {
   QMenuBar* bar = form.menuBar();
   auto* menuAction = form.findChild<QAction*>(menuName);
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                    bar->actionGeometry(menuAction).center());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menuAction).center());
   QMenu* menu = menuAction->menu();
   if (menu != nullptr && !QTest::qWaitForWindowExposed(menu)) {
     qWarning("the menu %s did not open", qPrintable(menuName));
@@ -170,6 +170,30 @@ void BoxAnswerer::Poll() {
     button = box->buttons().constFirst();
   }
   button->click();
+  QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
+}
+
+DialogAnswerer::DialogAnswerer(TForm1& form, std::vector<Action> actions)
+    : Form_(form), Actions_(std::move(actions)) {
+  QObject::connect(&Timer_, &QTimer::timeout, [this] { Poll(); });
+  Timer_.start(10);
+}
+
+DialogAnswerer::~DialogAnswerer() = default;
+
+void DialogAnswerer::Poll() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr || !dialog->isVisible()) {
+    return;
+  }
+  Seen_ << QString::fromLatin1(dialog->metaObject()->className());
+  if (Actions_.empty()) {
+    dialog->reject();
+  } else {
+    const Action action = Actions_.front();
+    Actions_.erase(Actions_.begin());
+    action(*dialog);
+  }
   QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
 }
 

@@ -11,6 +11,7 @@
 #include "window/Unit1.h"
 
 class QAbstractButton;
+class QDialog;
 class QApplication;
 class QMessageBox;
 class QWidget;
@@ -86,6 +87,27 @@ class BoxAnswerer {
   TForm1& Form_;
   std::vector<int> Answers_;
   std::vector<SeenBox> Seen_;
+  QTimer Timer_;
+};
+
+// Handles the program's modal dialogs while it lives: each dialog that appears goes to the next
+// of the given actions, which answers it (accepting or rejecting it), and its class name is
+// recorded. Afterwards the main window becomes active again.
+class DialogAnswerer {
+ public:
+  using Action = std::function<void(QDialog&)>;
+
+  DialogAnswerer(TForm1& form, std::vector<Action> actions);
+  ~DialogAnswerer();
+
+  const QStringList& Seen() const { return Seen_; }
+
+ private:
+  void Poll();
+
+  TForm1& Form_;
+  std::vector<Action> Actions_;
+  QStringList Seen_;
   QTimer Timer_;
 };
 

@@ -1,0 +1,175 @@
+// Help, the About panel's mail link, and the background settings with their dialogs.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "WindowTestKit.h"
+#include "window/CellGrid.h"
+#include "window/HelpViewer.h"
+
+namespace tsifrel::test {
+
+// Stands in for the system's mail client: notes every address the program asks it to open and
+// the program-wide cursor at that moment.
+class MailClient : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> Opened;
+  QList<Qt::CursorShape> CursorWhileOpening;
+
+ public slots:
+  void Open(const QUrl& url) {
+    Opened << url;
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    CursorWhileOpening << (cursor ? cursor->shape() : Qt::ArrowCursor);
+  }
+};
+
+class PanelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { Form = ShowForm(); }
+  void cleanup() { Form.reset(); }
+
+  void HelpOpensAtContextOne() {
+    auto* viewer = Form->findChild<HelpViewer*>();
+    QVERIFY(!viewer->isVisible());
+    PressKey(Qt::Key_F1);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->parentWidget(), Form.get());
+    QVERIFY(viewer->ShownText().contains(QStringLiteral("Пары")));
+    viewer->close();
+    ChooseMenuItem(*Form, "N9", "N10");
+    QVERIFY(viewer->isVisible());
+  }
+
+  void MailLink() {
+    MailClient client;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &client, "Open");
+    ChooseMenuItem(*Form, "N9", "N12");
+    auto* link = ControlAs<QLabel>(*Form, QStringLiteral("Label21"));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    Click(link);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QCOMPARE(client.Opened, QList<QUrl>({QUrl(QStringLiteral("mailto:tsifrel@example.org"))}));
+    QCOMPARE(client.CursorWhileOpening, QList<Qt::CursorShape>({Qt::BusyCursor}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  }
+
+  // "Cетка" shows the grid before its dialog opens, so a cancelled dialog leaves the grid shown
+  // in its colour; a click on the chosen option does nothing, a double click opens it again.
+  void GridBackground() {
+    ChooseMenuItem(*Form, "N1", "N14");
+    auto* grid = ControlAs<CellGrid>(*Form, QStringLiteral("StringGrid1"));
+    const QColor systemWindowColour = grid->CellColour();
+    QColor firstOffered;
+    {
+      const DialogAnswerer answerer(*Form, {[&](QDialog& dialog) {
+        firstOffered = dynamic_cast<QColorDialog&>(dialog).currentColor();
+        dialog.reject();
+      }});
+      Click(Control(*Form, QStringLiteral("RadioButton1")));
+      QCOMPARE(answerer.Seen(), QStringList({"QColorDialog"}));
+    }
+    QCOMPARE(firstOffered, QColor(Qt::black));
+    QVERIFY(grid->isVisible());
+    QVERIFY(!Control(*Form, QStringLiteral("Image1"))->isVisible());
+    QCOMPARE(grid->CellColour(), systemWindowColour);
+
+    const DialogAnswerer answerer(
+        *Form, {[](QDialog& dialog) {
+                  dynamic_cast<QColorDialog&>(dialog).setCurrentColor(Qt::red);
+                  dialog.accept();
+                },
+                [&](QDialog& dialog) {
+                  firstOffered = dynamic_cast<QColorDialog&>(dialog).currentColor();
+                  dialog.reject();
+                }});
+    Click(Control(*Form, QStringLiteral("RadioButton1")));  // chosen already: nothing
+    QTest::qWait(50);
+    QCOMPARE(answerer.Seen().size(), 0);
+    QTest::mouseDClick(Control(*Form, QStringLiteral("RadioButton1")), Qt::LeftButton);
+    QTRY_COMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(grid->CellColour(), QColor(Qt::red));
+    QTest::mouseDClick(Control(*Form, QStringLiteral("RadioButton1")), Qt::LeftButton);
+    QTRY_COMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(firstOffered, QColor(Qt::red));  // the dialog opens with the last colour chosen
+  }
+
+  // "Картинка" shows the picture again; a picture the player picks replaces it, a file the
+  // toolkit cannot read is reported and changes nothing.
+  void PictureBackground() {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("stripes.png"));
+    QImage stripes(40, 20, QImage::Format_RGB32);
+    stripes.fill(Qt::magenta);
+    QVERIFY(stripes.save(picture));
+    const QString damaged = folder.filePath(QStringLiteral("damaged.png"));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    ChooseMenuItem(*Form, "N1", "N14");
+    auto* image = ControlAs<QLabel>(*Form, QStringLiteral("Image1"));
+    const QImage original = image->pixmap().toImage();
+    const auto choose = [](const QString& path) {
+      return [path](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(path);
+        dialog.accept();
+      };
+    };
+    const DialogAnswerer answerer(
+        *Form, {[](QDialog& dialog) { dialog.reject(); },  // the grid's colour
+                [](QDialog& dialog) { dialog.reject(); },  // the picture, cancelled
+                choose(damaged), [](QDialog& dialog) { dialog.accept(); },  // the error box
+                choose(picture)});
+    Click(Control(*Form, QStringLiteral("RadioButton1")));
+    QTRY_COMPARE(answerer.Seen().size(), 1);
+    Click(Control(*Form, QStringLiteral("RadioButton2")));
+    QTRY_COMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen().last(), QStringLiteral("tsifrel::PictureOpenDialog"));
+    QVERIFY(image->isVisible());
+    QVERIFY(!Control(*Form, QStringLiteral("StringGrid1"))->isVisible());
+    QCOMPARE(image->pixmap().toImage(), original);
+
+    QTest::mouseDClick(Control(*Form, QStringLiteral("RadioButton2")), Qt::LeftButton);
+    QTRY_COMPARE(answerer.Seen().size(), 4);
+    QCOMPARE(answerer.Seen().last(), QStringLiteral("QMessageBox"));
+    QCOMPARE(image->pixmap().toImage(), original);
+
+    QTest::mouseDClick(Control(*Form, QStringLiteral("RadioButton2")), Qt::LeftButton);
+    QTRY_COMPARE(answerer.Seen().size(), 5);
+    QCOMPARE(image->pixmap().size(), QSize(40, 20));
+    QCOMPARE(image->size(), QSize(270, 300));
+  }
+
+  // The arrow keys make the radio button they reach the chosen one.
+  void ArrowKeyChoosesTheGrid() {
+    ChooseMenuItem(*Form, "N1", "N14");
+    Control(*Form, QStringLiteral("RadioButton2"))->setFocus(Qt::OtherFocusReason);
+    const DialogAnswerer answerer(*Form, {[](QDialog& dialog) { dialog.reject(); }});
+    PressKey(Qt::Key_Down);
+    QTRY_COMPARE(answerer.Seen(), QStringList({"QColorDialog"}));
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(*Form, QStringLiteral("RadioButton1")))
+                ->isChecked());
+    QVERIFY(Control(*Form, QStringLiteral("StringGrid1"))->isVisible());
+  }
+
+ private:
+  std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace tsifrel::test
+
+TSIFREL_WINDOW_TEST_MAIN(tsifrel::test::PanelsTest)
+#include "PanelsTest.moc"

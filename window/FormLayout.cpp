@@ -30,8 +30,9 @@ Control* Named(Control* control, const char* name) {
 }
 
 Label* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                 const QFont& font, const QColor& colour) {
-  auto* label = new Label(text, place, parent);
+                 const QFont& font, const QColor& colour,
+                 Label::Sizing sizing = Label::Sizing::KeepLayoutWidth) {
+  auto* label = new Label(text, place, parent, sizing);
   label->setObjectName(QString::fromLatin1(name));
   SetLook(label, font, colour);
   return label;
@@ -67,12 +68,12 @@ void TForm1::CreateFrameAndCounters() {
   Label1 = MakeLabel(Client_, "Label1", QStringLiteral("Кол-во пар"), QRect(3, 371, 66, 13),
                      LayoutFont(11, Bold), Navy);
   Label2 = MakeLabel(Client_, "Label2", QStringLiteral("0"), QRect(88, 369, 11, 20),
-                     LayoutFont(16, Bold), Red);
+                     LayoutFont(16, Bold), Red, Label::Sizing::GrowWithText);
   Label2->setToolTip(QStringLiteral("Количество сокращенных пар цифр"));
   Label3 = MakeLabel(Client_, "Label3", QStringLiteral("Кол-во строк"), QRect(3, 389, 79, 13),
                      LayoutFont(11, Bold), Navy);
   Label4 = MakeLabel(Client_, "Label4", QStringLiteral("0"), QRect(88, 385, 11, 20),
-                     LayoutFont(16, Bold), Red);
+                     LayoutFont(16, Bold), Red, Label::Sizing::GrowWithText);
   Label4->setToolTip(QStringLiteral("Количество сокращенных нулевых строк"));
 }
 
@@ -209,8 +210,8 @@ void TForm1::CreateAboutPanel() {
   MakeBevelLine(Panel7, "Bevel4", BevelFrame::Shape::BottomLine, QRect(2, 240, 211, 9));
   MakeLabel(Panel7, "Label20", QStringLiteral("E-mail: "), QRect(37, 252, 53, 16),
             LayoutFont(13, Bold), Purple);
-  Label21 = MakeLabel(Panel7, "Label21", QStringLiteral("tsifrel@example.org"),
-                      QRect(93, 252, 97, 16), LayoutFont(13, Bold | Underlined), Navy);
+  Label21 = MakeLabel(Panel7, "Label21", QStringLiteral("ts@example.org"), QRect(93, 252, 97, 16),
+                      LayoutFont(13, Bold | Underlined), Navy);
   Label21->setCursor(Qt::PointingHandCursor);
   connect(Label21, &Label::Clicked, this, &TForm1::Label21Click);
   MakeBevelLine(Panel7, "Bevel5", BevelFrame::Shape::BottomLine, QRect(2, 263, 211, 9));

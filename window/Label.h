@@ -4,17 +4,24 @@
 
 namespace tsifrel {
 
-// A label as the layout places it: its text at the top left, on its parent's surface. It sizes
-// itself to its text like a label of the layout, but never narrower than its layout width, so
-// its place and size are the layout's whenever the text fits.
+// A label as the layout places it: its text at the top left, on its parent's surface.
+//
+// The layout's sizes fit its texts in the layout's own, narrower font. A label with a fixed
+// text keeps its layout size and draws the text up to a fifth narrower where this font needs
+// more room, so nothing is cut off and no label runs into its neighbour. A label whose text
+// the game changes (a counter) grows with its text instead, never below its layout width.
 class Label final : public QLabel {
   Q_OBJECT
 
  public:
-  Label(const QString& text, const QRect& layout, QWidget* parent);
+  enum class Sizing { KeepLayoutWidth, GrowWithText };
+
+  Label(const QString& text, const QRect& layout, QWidget* parent,
+        Sizing sizing = Sizing::KeepLayoutWidth);
 
   void SetCaption(const QString& text);
   int LayoutWidth() const { return LayoutWidth_; }
+  Sizing LabelSizing() const { return Sizing_; }
 
  signals:
   void Clicked();
@@ -27,6 +34,8 @@ class Label final : public QLabel {
   void FitToText();
 
   int LayoutWidth_;
+  Sizing Sizing_;
+  bool Fitting_ = false;
 };
 
 }  // namespace tsifrel

@@ -12,6 +12,7 @@ QFont LayoutFont(int pixelHeight, unsigned style) {
   font.setBold((style & Bold) != 0);
   font.setItalic((style & Italic) != 0);
   font.setUnderline((style & Underlined) != 0);
+
   return font;
 }
 

@@ -151,15 +151,37 @@ class LayoutTest : public QObject {
     QFETCH(QRect, place);
     const QWidget* control = Control(*Form, QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(LayoutParentName(control), parent);
-    if (const auto* label = qobject_cast<const Label*>(control)) {
-      // A label sizes itself to its text, and is never narrower than in the layout.
+    const auto* label = qobject_cast<const Label*>(control);
+    // The counters grow with their text; the About panel's own lines (author, credits, address)
+    // are ours and not the layout's, and may need more room: neither is narrower than in the
+    // layout.
+    static const QStringList ownTexts{"Label10", "Label11", "Label12", "Label14",
+                                      "Label15", "Label22", "Label21"};
+    if (label != nullptr && (label->LabelSizing() == Label::Sizing::GrowWithText ||
+                             ownTexts.contains(label->objectName()))) {
       QCOMPARE(label->pos(), place.topLeft());
       QCOMPARE(label->height(), place.height());
       QCOMPARE(label->LayoutWidth(), place.width());
       QVERIFY(label->width() >= place.width());
-      QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     } else {
       QCOMPARE(control->geometry(), place);
+    }
+  }
+
+  // The font is wider than the layout's, and labels grow with their text: every text must still
+  // end inside its panel's bevels (or the window's frame), so that none is cut off.
+  void LabelsFitInsideTheirParents() {
+    for (const Label* label : Form->findChildren<Label*>()) {
+      const QWidget* parent = label->parentWidget();
+      int frame = 1;
+      if (const auto* panel = qobject_cast<const Panel*>(parent)) {
+        frame = panel->BorderWidth() +
+                (panel->BevelOuter() != Bevel::None ? panel->BevelWidth() : 0) +
+                (panel->BevelInner() != Bevel::None ? panel->BevelWidth() : 0);
+      }
+      const int inkRight =
+          label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
+      QVERIFY2(inkRight < parent->width() - frame, qPrintable(label->objectName()));
     }
   }
 
@@ -213,7 +235,7 @@ class LayoutTest : public QObject {
     row("Label17", "всем кто помогал", 15, true, true, false, olive);
     row("Label18", "в разработке.", 15, true, true, false, olive);
     row("Label20", "E-mail: ", 13, true, false, false, purple);
-    row("Label21", "tsifrel@example.org", 13, true, false, true, navy);
+    row("Label21", "ts@example.org", 13, true, false, true, navy);
     row("BitBtn2", "OK", 11, false, false, false, QColor());
     row("Label23", "Параметры", 24, true, true, false, navy);
     row("Label24", "фона", 24, true, true, false, navy);

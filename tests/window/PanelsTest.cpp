@@ -60,7 +60,7 @@ class PanelsTest : public QObject {
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     Click(link);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QCOMPARE(client.Opened, QList<QUrl>({QUrl(QStringLiteral("mailto:tsifrel@example.org"))}));
+    QCOMPARE(client.Opened, QList<QUrl>({QUrl(QStringLiteral("mailto:ts@example.org"))}));
     QCOMPARE(client.CursorWhileOpening, QList<Qt::CursorShape>({Qt::BusyCursor}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }

@@ -441,6 +441,18 @@ class PlayTest : public QObject {
     QVERIFY(!Form->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
   }
 
+  // The counters grow with their text, like the labels of the layout.
+  void CountersGrowWithTheirText() {
+    ShowSheet(*Form, {"123456789", "111213141", "516171819"}, 0);
+    Form->GameState().Controls.Label2 = "999";
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
+    const auto* label2 = ControlAs<QLabel>(*Form, QStringLiteral("Label2"));
+    QCOMPARE(label2->text(), QStringLiteral("1000"));
+    QVERIFY(label2->width() >= label2->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    QCOMPARE(label2->pos(), QPoint(88, 369));
+  }
+
   void LevelItemsStartGamesAtTheirLevel() {
     ChooseMenuItem(*Form, "N1", "N41");
     QCOMPARE(Form->GameState().Level, 4);

@@ -1,5 +1,6 @@
-// Pictures of the window for people to look at: after start-up, and in a game whose sheet is
-// longer than the board, with a pending first cell.
+// Pictures of the window for people to look at: after start-up, in a game whose sheet is longer
+// than the board (with a pending first cell), with the victory banner, and with the About and
+// background panels shown.
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +30,22 @@ class ScreenshotTest : public QObject {
     Click(CellButtonAt(*form, 2, 3));
     QCOMPARE(QString::fromStdString(form->GameState().Controls.Panel5), QStringLiteral("7"));
     QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-long-game.png")));
+  }
+
+  void WonGame() {
+    const auto form = ShowForm();
+    ShowSheet(*form, {"100000009"}, 0);
+    Click(CellButtonAt(*form, 1, 1));
+    Click(CellButtonAt(*form, 1, 9));
+    QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-won-game.png")));
+  }
+
+  void Panels() {
+    const auto form = ShowForm();
+    ChooseMenuItem(*form, "N9", "N12");
+    QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-about-panel.png")));
+    ChooseMenuItem(*form, "N1", "N14");
+    QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-background-panel.png")));
   }
 };
 

@@ -20,9 +20,11 @@ QString FileName(const std::filesystem::path& file) {
       QStringLiteral("Не удалось записать файл \"%1\": %2").arg(fileName, reason).toStdString());
 }
 
+// Unbuffered, so that a write that fails is seen by write() itself and marks the temporary file
+// to be discarded.
 void WriteReplacing(const QString& fileName, const std::string& bytes) {
   QSaveFile out(fileName);
-  if (!out.open(QIODevice::WriteOnly)) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     ThrowWriteFailure(fileName, out.errorString());
   }
   if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
@@ -38,12 +40,11 @@ void WriteReplacing(const QString& fileName, const std::string& bytes) {
 
 void WriteInPlace(const QString& fileName, const std::string& bytes) {
   QFile out(fileName);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
     ThrowWriteFailure(fileName, out.errorString());
   }
   if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !out.flush()) {
+      static_cast<qint64>(bytes.size())) {
     ThrowWriteFailure(fileName, out.errorString());
   }
 }

@@ -36,7 +36,7 @@ std::optional<std::int32_t> CounterValue(std::string_view text) {
 // The sum is taken in unsigned 32-bit arithmetic, which wraps by definition; its bit pattern is the
 // wrapped signed sum.
 std::int32_t SaveChecksum(std::size_t headerLength, const SavedPosition& position) {
-  std::uint32_t sum = static_cast<std::uint32_t>(headerLength);
+  auto sum = static_cast<std::uint32_t>(headerLength);
   sum += static_cast<std::uint32_t>(CounterValue(position.PairsStruck).value_or(0));
   sum += static_cast<std::uint32_t>(CounterValue(position.RowsRemoved).value_or(0));
   sum += static_cast<std::uint32_t>(position.LastRow);

@@ -1,0 +1,161 @@
+// Engine operations on large sheets. Sheets are random digits 1 to 9 with about a third of the
+// cells struck, from a fixed seed, so runs can be compared over time.
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "AllPairsSearch.h"
+#include "RandomPlay.h"
+#include "engine/Game.h"
+#include "engine/PairRule.h"
+
+namespace tsifrel {
+namespace {
+
+constexpr std::uint32_t Seed = 42;
+constexpr double StruckShare = 1.0 / 3;
+
+// A game in progress on a random sheet of the given number of rows.
+Game GameOn(WindowLink& link, std::size_t rows) {
+  std::mt19937 random(Seed);
+  Game game{link};
+  game.FormActivate();
+  game.N2Click();
+  game.Sheet = RandomSheet(random, rows, StruckShare);
+  game.TakeBasePosition();
+  game.ShowBoard();
+  return game;
+}
+
+void BM_FindHints(benchmark::State& state) {
+  NoWindow link;
+  Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
+  for (auto _ : state) {
+    game.FindHints();
+    benchmark::DoNotOptimize(game.HintsGiven);
+  }
+  state.counters["cells"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FindHints)
+    ->Arg(4500)
+    ->Arg(90000)
+    ->Arg(900000)
+    ->Arg(9000000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FindHintsAllPairs(benchmark::State& state) {
+  NoWindow link;
+  Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AllPairsSearch(game));
+  }
+  state.counters["cells"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FindHintsAllPairs)->Arg(900)->Arg(4500)->Unit(benchmark::kMillisecond);
+
+void BM_Rewrite(benchmark::State& state) {
+  NoWindow link;
+  const Game start = GameOn(link, static_cast<std::size_t>(state.range(0)));
+  Game game = start;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game = start;
+    state.ResumeTiming();
+    game.Button221Enter();
+  }
+  state.counters["rows_after"] = static_cast<double>(game.Sheet.size());
+}
+BENCHMARK(BM_Rewrite)->Arg(1000)->Arg(100000)->Arg(490000)->Unit(benchmark::kMillisecond);
+
+// Strikes passing pairs found near the start of the sheet until the History holds `moves`.
+void MakeMoves(Game& game, std::int64_t moves) {
+  CellRef a{0, 1};
+  while (static_cast<std::int64_t>(game.History.size()) < moves) {
+    for (CellRef b = a;;) {
+      if (++b.Col > ColumnCount) {
+        b = {b.Row + 1, 1};
+      }
+      if (b.Row > a.Row + 2) {
+        break;
+      }
+      if (game.At(a) != 0 && game.At(b) != 0 && PairPasses(game.Sheet, a, b)) {
+        game.ChooseCell(a);
+        game.ChooseCell(b);
+        break;
+      }
+    }
+    if (++a.Col > ColumnCount) {
+      a = {a.Row + 1, 1};
+    }
+  }
+}
+
+// Undoes the last of `moves` moves on a 100000-row sheet, and makes the move again between
+// iterations.
+template <typename UndoFunction>
+void UndoBench(benchmark::State& state, UndoFunction undo) {
+  NoWindow link;
+  Game game = GameOn(link, 100000);
+  MakeMoves(game, state.range(0));
+  const MoveRecord last = game.History.back();
+  for (auto _ : state) {
+    undo(game);
+    state.PauseTiming();
+    game.ChooseCell({last.FirstRow, last.FirstCol});
+    game.ChooseCell({last.SecondRow, last.SecondCol});
+    state.ResumeTiming();
+  }
+  state.counters["moves"] = static_cast<double>(state.range(0));
+}
+
+void BM_Undo(benchmark::State& state) {
+  UndoBench(state, [](Game& game) { game.BitBtn1Enter(true); });
+}
+BENCHMARK(BM_Undo)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The literal undo (BasePosition restored, the other moves replayed), for comparison.
+void BM_UndoByReplay(benchmark::State& state) {
+  UndoBench(state, ReplayUndo);
+}
+BENCHMARK(BM_UndoByReplay)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One struck pair that empties the first row, which moves every other row up.
+void BM_Strike(benchmark::State& state) {
+  NoWindow link;
+  Game game = GameOn(link, static_cast<std::size_t>(state.range(0)));
+  const SheetRow firstRow{5, 5, 0, 0, 0, 0, 0, 0, 0};
+  game.Sheet[0] = firstRow;
+  for (auto _ : state) {
+    game.ChooseCell({0, 1});
+    game.ChooseCell({0, 2});
+    state.PauseTiming();
+    game.Sheet.insert(game.Sheet.begin(), firstRow);
+    game.History.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Strike)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// ShowBoard in the middle of a sheet whose rows outside the view are all struck, so both edge
+// searches run to the ends of the sheet.
+void BM_ShowBoard(benchmark::State& state) {
+  NoWindow link;
+  const auto rows = static_cast<std::size_t>(state.range(0));
+  Game game = GameOn(link, rows);
+  game.TopRow = static_cast<std::int32_t>(rows / 2);
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (row < rows / 2 || row >= rows / 2 + ViewRowCount) {
+      game.Sheet[row] = SheetRow{};
+    }
+  }
+  for (auto _ : state) {
+    game.ShowBoard();
+    benchmark::DoNotOptimize(game.Controls.TopEdge);
+  }
+}
+BENCHMARK(BM_ShowBoard)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tsifrel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "RecordingLink.h"
+#include "SheetNotation.h"
+
+namespace tsifrel {
+namespace {
+
+std::vector<std::string> Captions(const std::array<EdgeButton, 9>& edge) {
+  std::vector<std::string> captions;
+  for (const EdgeButton& button : edge) {
+    EXPECT_EQ(button.Enabled, !button.Caption.empty()) << "enabled exactly while it shows a digit";
+    captions.push_back(button.Caption.empty() ? "." : button.Caption);
+  }
+  return captions;
+}
+
+std::vector<std::string> Split(const char* nine) {
+  std::vector<std::string> out;
+  for (const char* c = nine; *c != '\0'; ++c) {
+    out.emplace_back(1, *c);
+  }
+  return out;
+}
+
+class BoardViewTest : public ::testing::Test {
+ protected:
+  RecordingLink link;
+  Game game{link};
+
+  // Rows whose every cell holds its own row number's last digit plus one, so each view row
+  // can be recognised.
+  static SheetRows Numbered(int count) {
+    SheetRows rows(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+      rows[row].fill(static_cast<Cell>(row % 9 + 1));
+    }
+    return rows;
+  }
+};
+
+TEST_F(BoardViewTest, TheScrollRangeFollowsTheNumberOfRows) {
+  struct Case {
+    int rows;
+    std::int32_t max;
+    bool enabled;
+  };
+  for (const Case c : {Case{3, -17, false}, Case{20, 0, false}, Case{21, 1, true},
+                       Case{25, 5, true}, Case{40000, 39980, true}}) {
+    StartOn(game, Numbered(c.rows));
+    EXPECT_EQ(game.Controls.UpDown1.Max, c.max) << c.rows << " rows";
+    EXPECT_EQ(game.Controls.UpDown1.Enabled, c.enabled) << c.rows << " rows";
+    EXPECT_EQ(game.TopRow, 0);
+    if (c.max >= 0) {
+      EXPECT_EQ(game.Controls.UpDown1.Position, c.max) << "position = maximum shows the start";
+    }
+    for (int row = 0; row < ViewRowCount; ++row) {
+      EXPECT_EQ(game.ViewCells[row], row < c.rows ? game.Sheet[row] : SheetRow{});
+    }
+  }
+}
+
+TEST_F(BoardViewTest, TwentyOneRowsScrollByOneWithTheEdgeRows) {
+  SheetRows rows = Numbered(21);
+  rows[0] = Rows({"100000000"})[0];
+  rows[20] = Rows({"000000009"})[0];
+  StartOn(game, rows);
+  EXPECT_EQ(game.Controls.UpDown1.Position, 1);
+  EXPECT_EQ(Captions(game.Controls.TopEdge), Split("........."));
+  EXPECT_EQ(Captions(game.Controls.BottomEdge), Split("........9"));
+
+  EXPECT_FALSE(game.UpDown1ArrowClick(Arrow::Up)) << "the start is already shown";
+  EXPECT_TRUE(game.UpDown1ArrowClick(Arrow::Down));
+  EXPECT_EQ(game.TopRow, 1);
+  EXPECT_EQ(game.Controls.UpDown1.Position, 0);
+  EXPECT_EQ(game.ViewCells[19], game.Sheet[20]);
+  EXPECT_EQ(Captions(game.Controls.TopEdge), Split("1........"));
+  EXPECT_EQ(Captions(game.Controls.BottomEdge), Split("........."));
+  const int boards = link.BoardsShown;
+  EXPECT_FALSE(game.UpDown1ArrowClick(Arrow::Down)) << "the end is already shown";
+  EXPECT_EQ(link.BoardsShown, boards);
+}
+
+TEST_F(BoardViewTest, EdgeRowsShowTheNearestDigitPerColumn) {
+  SheetRows rows = Numbered(45);
+  rows[0] = Rows({"123456789"})[0];
+  rows[1] = Rows({"900000000"})[0];
+  for (int row = 2; row < 10; ++row) {
+    rows[row] = Rows({"000000001"})[0];
+  }
+  rows[9] = Rows({"000050002"})[0];
+  for (int row = 30; row < 45; ++row) {
+    rows[row] = Rows({"000000000"})[0];
+  }
+  rows[31] = Rows({"700000000"})[0];
+  rows[44] = Rows({"080000000"})[0];
+  StartOn(game, rows);
+  game.TopRow = 10;
+  game.ShowBoard();
+  EXPECT_EQ(Captions(game.Controls.TopEdge), Split("923456782"));
+  EXPECT_EQ(Captions(game.Controls.BottomEdge), Split("78......."));
+  EXPECT_EQ(game.ViewCells[0], game.Sheet[10]);
+}
+
+TEST_F(BoardViewTest, RemovedRowsAtTheEndPullTheViewBack) {
+  SheetRows rows = Numbered(30);
+  rows[28] = Rows({"500000000"})[0];
+  rows[29] = Rows({"500000000"})[0];
+  StartOn(game, rows);
+  while (game.UpDown1ArrowClick(Arrow::Down)) {
+  }
+  ASSERT_EQ(game.TopRow, 10);
+  game.ChooseCell({28, 1});
+  game.ChooseCell({29, 1});
+  EXPECT_EQ(game.LastRow(), 27);
+  EXPECT_EQ(game.TopRow, 8);
+  EXPECT_EQ(game.ViewCells[0], game.Sheet[8]) << "the second repaint brings the grid along";
+  EXPECT_EQ(game.ViewCells[19], game.Sheet[27]);
+  EXPECT_EQ(game.Controls.UpDown1.Position, 0);
+}
+
+TEST_F(BoardViewTest, WithLiveOffOnlyViewCellsChange) {
+  StartOn(game, Numbered(25));
+  const ControlState controls = game.Controls;
+  const int boards = link.BoardsShown;
+  game.Live = false;
+  game.TopRow = 7;
+  game.ShowBoard();
+  EXPECT_EQ(game.ViewCells[0], game.Sheet[7]);
+  EXPECT_EQ(game.Controls, controls);
+  EXPECT_EQ(link.BoardsShown, boards);
+}
+
+TEST_F(BoardViewTest, ScrollingKeepsTheChosenCell) {
+  StartOn(game, Numbered(25));
+  game.Button11Enter(2, 3);
+  ASSERT_EQ(game.FirstCell, (CellRef{1, 3}));
+  game.UpDown1ArrowClick(Arrow::Down);
+  EXPECT_TRUE(game.FirstChosen);
+  EXPECT_EQ(game.FirstCell, (CellRef{1, 3}));
+  // Sheet row 1 is now window row 1: its own button is the same cell, chosen again.
+  game.Button11Enter(1, 3);
+  EXPECT_TRUE(game.FirstChosen);
+  EXPECT_EQ(game.Controls.Label2, "0");
+}
+
+}  // namespace
+}  // namespace tsifrel

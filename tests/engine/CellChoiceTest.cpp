@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "RecordingLink.h"
+#include "SheetNotation.h"
+
+namespace tsifrel {
+namespace {
+
+class CellChoiceTest : public ::testing::Test {
+ protected:
+  RecordingLink link;
+  Game game{link};
+};
+
+TEST_F(CellChoiceTest, GridButtonsStandForTheirWindowRowAndColumn) {
+  SheetRows rows(30, SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9});
+  StartOn(game, rows);
+  struct Case {
+    std::int32_t topRow;
+    std::int32_t windowRow;
+    std::int32_t col;
+    CellRef cell;
+  };
+  for (const Case c : {Case{0, 10, 1, {9, 1}}, Case{0, 20, 9, {19, 9}}, Case{5, 10, 1, {14, 1}},
+                       Case{0, 1, 1, {0, 1}}}) {
+    game.TopRow = c.topRow;
+    game.ShowBoard();
+    game.FirstChosen = false;
+    game.Button11Enter(c.windowRow, c.col);
+    EXPECT_TRUE(game.FirstChosen);
+    EXPECT_EQ(game.FirstCell, c.cell) << "window row " << c.windowRow << ", TopRow " << c.topRow;
+  }
+}
+
+TEST_F(CellChoiceTest, EdgeButtonsChooseTheCellTheyShow) {
+  SheetRows rows(40, SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9});
+  rows[3] = Rows({"300000000"})[0];
+  for (int row = 4; row < 15; ++row) {
+    rows[row][0] = 0;
+  }
+  rows[35] = Rows({"000070000"})[0];
+  for (int row = 30; row < 35; ++row) {
+    rows[row][4] = 0;
+  }
+  rows[15][0] = 7;
+  rows[29][4] = 3;
+  const auto start = [&] {
+    StartOn(game, rows);
+    game.TopRow = 15;
+    game.ShowBoard();
+    ASSERT_EQ(game.Controls.TopEdge[0].Caption, "3");
+    ASSERT_EQ(game.Controls.BottomEdge[4].Caption, "7");
+  };
+
+  // A first cell in the grid (sheet row 15), the second through the top edge (sheet row 3):
+  // 7 and 3 with only struck cells between them in column 1.
+  start();
+  game.Button11Enter(1, 1);
+  game.Button1Enter(EdgeRow::Top, 1);
+  EXPECT_EQ(game.Controls.Label2, "1");
+  ASSERT_EQ(game.History.size(), 1U);
+  EXPECT_EQ(game.History[0].SecondRow, 3);
+
+  // The bottom edge button twice chooses its cell twice, which keeps it chosen; then the 3 in
+  // sheet row 29 (window row 15) completes the pair.
+  start();
+  game.Button1Enter(EdgeRow::Bottom, 5);
+  game.Button1Enter(EdgeRow::Bottom, 5);
+  EXPECT_TRUE(game.FirstChosen);
+  EXPECT_EQ(game.FirstCell, (CellRef{35, 5}));
+  EXPECT_EQ(game.Controls.Label2, "0");
+  game.Button11Enter(15, 5);
+  EXPECT_EQ(game.Controls.Label2, "1");
+}
+
+TEST_F(CellChoiceTest, NothingIsChosenWithoutAGameInProgress) {
+  game.FormActivate();
+  game.Button11Enter(1, 1);
+  game.Button1Enter(EdgeRow::Top, 1);
+  game.Button1Enter(EdgeRow::Bottom, 9);
+  EXPECT_FALSE(game.FirstChosen);
+  EXPECT_EQ(game.Controls.Panel5, "");
+}
+
+TEST_F(CellChoiceTest, ButtonsThatNoLongerShowADigitChooseNothing) {
+  StartOn(game, Rows({"023456789", "123456789"}));
+  game.Button11Enter(1, 1);
+  game.Button11Enter(3, 1);
+  game.Button1Enter(EdgeRow::Top, 1);
+  EXPECT_FALSE(game.FirstChosen);
+}
+
+}  // namespace
+}  // namespace tsifrel

@@ -1,0 +1,64 @@
+#include "AllPairsSearch.h"
+
+#include <cassert>
+
+namespace tsifrel {
+
+HintResult AllPairsSearch(Game& game) {
+  HintResult result;
+  const bool applying = game.Applying;
+  game.Applying = false;
+  const std::int32_t lastRow = game.LastRow();
+  for (std::int32_t i = 0; i <= lastRow; ++i) {
+    for (std::int32_t j = 1; j <= ColumnCount; ++j) {
+      for (std::int32_t k = i; k <= lastRow; ++k) {
+        for (std::int32_t l = k == i ? j + 1 : 1; l <= ColumnCount; ++l) {
+          const CellRef first{.Row = i, .Col = j};
+          const CellRef second{.Row = k, .Col = l};
+          if (game.At(first) == 0 || game.At(second) == 0) {
+            continue;
+          }
+          game.FirstCell = first;
+          game.SecondCell = second;
+          game.TryPair();
+          if (game.PairFound) {
+            ++result.Count;
+            if (!result.First) {
+              result.First = {first, second};
+            }
+          }
+        }
+      }
+    }
+  }
+  game.Applying = applying;
+  return result;
+}
+
+void ReplayUndo(Game& game) {
+  assert(!game.History.empty());
+  game.RestoreBasePosition();
+  game.History.pop_back();
+  game.Live = false;
+  if (game.History.empty()) {
+    game.Controls.BitBtn1Enabled = false;
+  }
+  for (const MoveRecord& move : game.History) {
+    game.FirstCell = {.Row = move.FirstRow, .Col = move.FirstCol};
+    game.SecondCell = {.Row = move.SecondRow, .Col = move.SecondCol};
+    game.ShowBoard();
+    game.TryPair();
+    assert(game.PairFound);
+  }
+  game.Live = true;
+  game.ShowBoard();
+  SpinControl& spin = game.Controls.UpDown1;
+  spin.Max = game.LastRow() - (ViewRowCount - 1);
+  if (spin.Max >= 0) {
+    spin.SetPosition(spin.Max - game.TopRow);
+    game.TopRow = spin.Max - spin.Position;
+  }
+  game.FirstChosen = false;
+}
+
+}  // namespace tsifrel

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PlainLines.h"
-#include "RecordingWindow.h"
+#include "RecordingLink.h"
 #include "TempFolder.h"
 #include "engine/Game.h"
 #include "savegame/SaveCommands.h"
@@ -142,7 +142,7 @@ class SaveCommandsTest : public testing::Test {
   }
 
   TempFolder work;
-  RecordingWindow window;
+  RecordingLink window;
   Game game{window};
   SaveCommands commands{game, window};
 };

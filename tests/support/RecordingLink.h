@@ -10,7 +10,9 @@
 
 namespace tsifrel {
 
-// A window link that records what the game asked of the window and answers from scripts.
+// A window link that records what the game asked of the window, each call also as a readable
+// line in the order of the calls, and answers from scripts: questions from Answers (No when none
+// is left), the dialogs from SaveChoices and OpenChoices (cancelled when none is left).
 class RecordingLink final : public WindowLink {
  public:
   struct Box {
@@ -19,6 +21,7 @@ class RecordingLink final : public WindowLink {
     friend bool operator==(const Box&, const Box&) = default;
   };
 
+  std::vector<std::string> Calls;
   int BoardsShown = 0;
   std::vector<Box> Messages;
   std::vector<Box> Questions;
@@ -27,21 +30,28 @@ class RecordingLink final : public WindowLink {
   std::deque<std::optional<std::filesystem::path>> OpenChoices;  // cancelled when empty
   std::vector<std::filesystem::path> DialogFolders;
 
-  void BoardShown() override { ++BoardsShown; }
+  void BoardShown() override {
+    Calls.emplace_back("BoardShown");
+    ++BoardsShown;
+  }
   void Message(std::string_view caption, std::string_view text) override {
+    Calls.push_back("Message " + std::string(caption) + " | " + std::string(text));
     Messages.push_back({std::string(caption), std::string(text)});
   }
   bool Question(std::string_view caption, std::string_view text) override {
+    Calls.push_back("Question " + std::string(caption) + " | " + std::string(text));
     Questions.push_back({std::string(caption), std::string(text)});
     return Take(Answers).value_or(false);
   }
   std::optional<std::filesystem::path> ChooseSaveFile(
       const std::filesystem::path& startFolder) override {
+    Calls.push_back("ChooseSaveFile " + startFolder.string());
     DialogFolders.push_back(startFolder);
     return Take(SaveChoices).value_or(std::nullopt);
   }
   std::optional<std::filesystem::path> ChooseOpenFile(
       const std::filesystem::path& startFolder) override {
+    Calls.push_back("ChooseOpenFile " + startFolder.string());
     DialogFolders.push_back(startFolder);
     return Take(OpenChoices).value_or(std::nullopt);
   }

@@ -1,0 +1,50 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "engine/Game.h"
+#include "savegame/SaveCodec.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (!holds) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+// Any bytes go to the reader, which must give a verdict without touching memory it does not own.
+// What it accepts must hold counters that the game reads back to the values the checksum counted;
+// and every position whose header agrees with its rows, the kind that becomes a game, must be
+// written back to bytes that read back to the same position and pass their check.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tsifrel;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::optional<LoadedPosition> loaded = DecodeSaveFile(bytes);
+  if (!loaded) {
+    return 0;
+  }
+  const SavedPosition& position = loaded->Position;
+  Require(CounterValue(position.PairsStruck) == ReadCounter(position.PairsStruck),
+          "PairsStruck read as the game reads it");
+  Require(CounterValue(position.RowsRemoved) == ReadCounter(position.RowsRemoved),
+          "RowsRemoved read as the game reads it");
+  Require(loaded->StoredChecksum >= 0, "stored checksum made of digits only");
+
+  // A negative sum is written with its minus sign, which the reader does not take; only counters
+  // far below zero, from a loaded file, can bring it about.
+  if (!HeaderAgreesWithRows(position) || SaveChecksum(position) < 0) {
+    return 0;
+  }
+  const std::optional<LoadedPosition> again = DecodeSaveFile(EncodeSaveFile(position));
+  Require(again.has_value(), "written position readable");
+  Require(again->Position == position, "written position reads back the same");
+  Require(again->PassesCheck(), "written position passes its check");
+  return 0;
+}

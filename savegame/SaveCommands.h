@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+
+#include "SaveFile.h"
+#include "engine/Game.h"
+#include "engine/WindowLink.h"
+
+namespace tsifrel {
+
+// The saved-game commands of the "Игра" menu, working on one game through its window link.
+// The window sets the hourglass around them and shows a SaveFileError in its error box.
+class SaveCommands {
+ public:
+  SaveCommands(Game& game, WindowLink& link);
+
+  // Creates <workingDirectory>/SAVEGAME when missing (a failure is not reported) and makes it
+  // the starting folder of both file dialogs.
+  void PrepareSaveFolder(const std::filesystem::path& workingDirectory);
+  const std::filesystem::path& SaveFolder() const { return Folder; }
+
+  // Save: with a game in progress, asks for a file, writes the position to it and makes it the
+  // position that undo goes back to. Throws SaveFileError when the file cannot be written; the
+  // game is then unchanged.
+  void N4Click();
+
+  // Open: offers to save the game in progress, asks for a file and reads it. A file that passes
+  // its check becomes the game; one that fails it is deleted and ends the game; an unreadable
+  // one, or one whose header disagrees with its rows, leaves the game exactly as it was. Throws
+  // SaveFileError when the save run from its prompt fails, before the open dialog.
+  void N3Click();
+
+  // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.
+  // Throws SaveFileError when that save fails.
+  void OfferSave();
+
+ private:
+  void SetUpLoadedGame(SavedPosition position);
+  void RejectFailedCheck(const std::filesystem::path& file);
+  void RejectUnreadable();
+
+  Game& TheGame;
+  WindowLink& Link;
+  std::filesystem::path Folder;
+};
+
+}  // namespace tsifrel

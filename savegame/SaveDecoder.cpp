@@ -1,0 +1,152 @@
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "SaveCodec.h"
+#include "SaveLineShifts.h"
+
+namespace tsifrel {
+namespace {
+
+using namespace save_lines;
+
+// The lines of a saved game as the reader takes them: a line ends at CR, and an LF directly after
+// that CR belongs to the line end; an LF anywhere else is an ordinary character. The byte 26 ends
+// the file wherever it stands. The last line needs no line end, and a line asked for after the
+// end reads as empty.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : Rest(bytes.substr(0, bytes.find(EndOfFileMark))) {}
+
+  bool AtEnd() const { return Rest.empty(); }
+  std::size_t RemainingBytes() const { return Rest.size(); }
+
+  std::string_view NextLine() {
+    const std::size_t end = Rest.find('\r');
+    if (end == std::string_view::npos) {
+      return std::exchange(Rest, std::string_view{});
+    }
+    const std::string_view line = Rest.substr(0, end);
+    Rest.remove_prefix(end + 1);
+    if (!Rest.empty() && Rest.front() == '\n') {
+      Rest.remove_prefix(1);
+    }
+    return line;
+  }
+
+ private:
+  std::string_view Rest;
+};
+
+bool IsDigit(std::uint8_t plain) {
+  return plain >= '0' && plain <= '9';
+}
+
+// value := value x 10 + the digit; false when the character is no digit or the number leaves the
+// signed 32-bit range.
+bool AppendDigit(std::int32_t& value, std::uint8_t plain) {
+  if (!IsDigit(plain)) {
+    return false;
+  }
+  const std::int64_t next = std::int64_t{value} * 10 + (plain - '0');
+  if (next > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  value = static_cast<std::int32_t>(next);
+  return true;
+}
+
+// The shifted space separates the fields. The two counters take their characters as they come;
+// LastRow, LastRowFill and Level are decimal numbers, empty ones reading 0; fields after the fifth
+// are ignored.
+bool ReadHeader(std::string_view line, SavedPosition& position) {
+  std::size_t field = 0;
+  for (const char byte : line) {
+    if (byte == ShiftedSpace) {
+      ++field;
+      continue;
+    }
+    const std::uint8_t plain = Unshifted(byte, HeaderShift);
+    switch (field) {
+      case 0:
+        position.PairsStruck += static_cast<char>(plain);
+        break;
+      case 1:
+        position.RowsRemoved += static_cast<char>(plain);
+        break;
+      case 2:
+        if (!AppendDigit(position.LastRow, plain)) {
+          return false;
+        }
+        break;
+      case 3:
+        if (!AppendDigit(position.LastRowFill, plain)) {
+          return false;
+        }
+        break;
+      case 4:
+        if (!AppendDigit(position.Level, plain)) {
+          return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return CounterValue(position.PairsStruck).has_value() &&
+         CounterValue(position.RowsRemoved).has_value();
+}
+
+// Decimal digits, with plain spaces skipped wherever they stand.
+bool ReadStoredChecksum(std::string_view line, std::int32_t& checksum) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::uint8_t plain = Unshifted(line[i], ChecksumShift(i));
+    if (plain != ' ' && !AppendDigit(checksum, plain)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The first nine bytes are the digits of columns 1 to 9; bytes after them are ignored.
+bool ReadRow(std::string_view line, SheetRow& row) {
+  if (line.size() < ColumnCount) {
+    return false;
+  }
+  for (int col = 1; col <= ColumnCount; ++col) {
+    const std::uint8_t plain = Unshifted(line[col - 1], RowShift(col));
+    if (!IsDigit(plain)) {
+      return false;
+    }
+    row[col - 1] = static_cast<Cell>(plain - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
+  LineReader lines(bytes);
+  LoadedPosition loaded;
+  SavedPosition& position = loaded.Position;
+
+  const std::string_view header = lines.NextLine();
+  if (!ReadHeader(header, position)) {
+    return std::nullopt;
+  }
+  if (!ReadStoredChecksum(lines.NextLine(), loaded.StoredChecksum)) {
+    return std::nullopt;
+  }
+  position.Rows.reserve(lines.RemainingBytes() / (ColumnCount + 2));
+  while (!lines.AtEnd()) {
+    if (!ReadRow(lines.NextLine(), position.Rows.emplace_back())) {
+      return std::nullopt;
+    }
+  }
+  loaded.RecomputedChecksum = SaveChecksum(header.size(), position);
+  return loaded;
+}
+
+}  // namespace tsifrel

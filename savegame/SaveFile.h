@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "SaveCodec.h"
+
+namespace tsifrel {
+
+// An input/output failure while a saved game is written; what() is the text the window shows
+// in its error box.
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes the position to the file. A regular file is written to a temporary file in the same
+// folder that replaces the target only when complete, so a failure leaves any earlier file of
+// that name as it was and nothing half-written behind. A device or a pipe is written in place.
+// Throws SaveFileError when the file cannot be created or written.
+void WriteSaveFile(const std::filesystem::path& file, const SavedPosition& position);
+
+// Reads and decodes the file without changing it. nullopt when the file cannot be opened or read,
+// or when its bytes are unreadable.
+std::optional<LoadedPosition> ReadSaveFile(const std::filesystem::path& file);
+
+// Deletes the file; false when it cannot be deleted.
+bool DeleteSaveFile(const std::filesystem::path& file);
+
+}  // namespace tsifrel

@@ -1,0 +1,609 @@
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "PlainLines.h"
+#include "RecordingLink.h"
+#include "TempFolder.h"
+#include "engine/Game.h"
+#include "savegame/SaveCommands.h"
+
+namespace tsifrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string SavePrompt = "Question Внимание | Сохранить данную игру?";
+const std::string FailedCheckMessage =
+    "Message Внимание! | Данный файл испорчен физическим лицом или сбоем программы, он будет "
+    "удален!";
+const std::string UnreadableMessage = "Message Внимание! | Данный файл испорчен или не существует!";
+
+// Everything of a game that a command may change, to tell "exactly as it was".
+struct GameSnapshot {
+  SheetRows Sheet;
+  std::int32_t LastRowFill;
+  bool TailRemoved;
+  BasePositionRecord BasePosition;
+  CellRef FirstCell;
+  bool FirstChosen;
+  std::vector<MoveRecord> History;
+  bool Live;
+  std::int32_t HintsGiven;
+  std::int32_t Level;
+  std::int32_t TopRow;
+  std::array<SheetRow, ViewRowCount> ViewCells;
+  ControlState Controls;
+
+  explicit GameSnapshot(const Game& game)
+      : Sheet(game.Sheet),
+        LastRowFill(game.LastRowFill),
+        TailRemoved(game.TailRemoved),
+        BasePosition(game.BasePosition),
+        FirstCell(game.FirstCell),
+        FirstChosen(game.FirstChosen),
+        History(game.History),
+        Live(game.Live),
+        HintsGiven(game.HintsGiven),
+        Level(game.Level),
+        TopRow(game.TopRow),
+        ViewCells(game.ViewCells),
+        Controls(game.Controls) {}
+
+  friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
+};
+
+void PrintTo(const GameSnapshot& snapshot, std::ostream* out) {
+  *out << "game with " << snapshot.Sheet.size() << " rows, counters \"" << snapshot.Controls.Label2
+       << "\" \"" << snapshot.Controls.Label4 << "\", " << snapshot.History.size() << " moves";
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files.push_back(entry.path());
+  }
+  return files;
+}
+
+SheetRows RandomRows(std::size_t count, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  SheetRows rows(count);
+  for (SheetRow& row : rows) {
+    for (Cell& cell : row) {
+      cell = static_cast<Cell>(1 + random() % 9);
+    }
+  }
+  return rows;
+}
+
+// A saved one-row level-3 game whose last digit was changed from 9 to 8 afterwards.
+std::string TamperedLevel3Game() {
+  std::string bytes = EncodeSaveFile({.PairsStruck = "0",
+                                      .RowsRemoved = "0",
+                                      .LastRow = 0,
+                                      .LastRowFill = 9,
+                                      .Level = 3,
+                                      .Rows = {SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9}}});
+  --bytes[bytes.size() - 3];
+  return bytes;
+}
+
+class SaveCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.FormActivate();
+    commands.PrepareSaveFolder(work.Path());
+  }
+
+  fs::path SaveFolder() const { return work.Path() / "SAVEGAME"; }
+  std::string SaveDialog() const { return "ChooseSaveFile " + SaveFolder().string(); }
+  std::string OpenDialog() const { return "ChooseOpenFile " + SaveFolder().string(); }
+
+  // A level-1 game with one struck pair (the two 1s of column 1) and a first cell chosen.
+  void StartGameWithAMove() {
+    game.LevelItemClick(1);
+    game.ChooseCell({0, 1});
+    game.ChooseCell({1, 1});
+    ASSERT_EQ(game.History.size(), 1U);
+    game.ChooseCell({0, 2});
+    ASSERT_TRUE(game.FirstChosen);
+    window.Calls.clear();
+  }
+
+  SavedPosition PositionOfGame() const {
+    return {.PairsStruck = game.Controls.Label2,
+            .RowsRemoved = game.Controls.Label4,
+            .LastRow = game.LastRow(),
+            .LastRowFill = game.LastRowFill,
+            .Level = game.Level,
+            .Rows = game.Sheet};
+  }
+
+  TempFolder work;
+  RecordingLink window;
+  Game game{window};
+  SaveCommands commands{game, window};
+};
+
+// ---- The save folder ----
+
+TEST_F(SaveCommandsTest, SaveFolderIsCreatedUnderTheWorkingDirectoryAndStartsBothDialogs) {
+  EXPECT_TRUE(fs::is_directory(SaveFolder()));
+  EXPECT_EQ(commands.SaveFolder(), SaveFolder());
+
+  WriteBytes(SaveFolder() / "kept.sav", "x");
+  commands.PrepareSaveFolder(work.Path());
+  EXPECT_EQ(FileBytes(SaveFolder() / "kept.sav"), "x");
+
+  StartGameWithAMove();
+  commands.N3Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog()));
+  window.Calls.clear();
+  commands.N4Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SaveDialog()));
+}
+
+TEST_F(SaveCommandsTest, SaveFolderThatCannotBeCreatedIsNotReported) {
+  WriteBytes(work.Path() / "file", "");
+  EXPECT_NO_THROW(commands.PrepareSaveFolder(work.Path() / "file"));
+  EXPECT_EQ(commands.SaveFolder(), work.Path() / "file" / "SAVEGAME");
+  EXPECT_NO_THROW(commands.PrepareSaveFolder(work.Path() / "missing" / "deeper"));
+  EXPECT_FALSE(fs::exists(work.Path() / "missing"));
+}
+
+// ---- Save and the save prompt ----
+
+TEST_F(SaveCommandsTest, SaveAndThePromptDoNothingWithoutAGameInProgress) {
+  const GameSnapshot before(game);
+  commands.N4Click();
+  commands.OfferSave();
+  EXPECT_THAT(window.Calls, IsEmpty());
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
+}
+
+TEST_F(SaveCommandsTest, SaveWithTheDialogCancelledChangesNothing) {
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  commands.N4Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SaveDialog()));
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
+}
+
+TEST_F(SaveCommandsTest, SaveWritesThePositionAndUndoGoesBackToItAndNoFurther) {
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  const fs::path file = SaveFolder() / "game.sav";
+  window.SaveChoices.emplace_back(file);
+
+  commands.N4Click();
+
+  EXPECT_THAT(window.Calls, ElementsAre(SaveDialog()));  // the board is not repainted
+  EXPECT_EQ(FileBytes(file), EncodeSaveFile(PositionOfGame()));
+  EXPECT_THAT(game.History, IsEmpty());
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+  EXPECT_EQ(
+      game.BasePosition,
+      (BasePositionRecord{.Rows = game.Sheet, .RowCount = 3, .PairsStruck = 1, .RowsRemoved = 0}));
+  // The sheet, the counters, the view and the chosen first cell stay as they were.
+  EXPECT_EQ(game.Sheet, before.Sheet);
+  EXPECT_EQ(game.Controls.Label2, "1");
+  EXPECT_EQ(game.TopRow, before.TopRow);
+  EXPECT_TRUE(game.FirstChosen);
+  EXPECT_EQ(game.Controls.Panel5, before.Controls.Panel5);
+
+  game.ChooseCell({1, 2});  // 2 and 1 do not pair: the 1 becomes the first cell
+  game.ChooseCell({1, 3});  // and pairs with the 1 beside it
+  ASSERT_EQ(game.History.size(), 1U);
+  game.BitBtn1Enter(true);
+  EXPECT_EQ(game.Sheet, before.Sheet);
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+}
+
+TEST_F(SaveCommandsTest, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
+  StartGameWithAMove();
+  const fs::path file = SaveFolder() / "game.sav";
+  WriteBytes(file, std::string(5000, 'x'));
+  window.SaveChoices.emplace_back(file);
+
+  commands.N4Click();
+
+  EXPECT_EQ(FileBytes(file), EncodeSaveFile(PositionOfGame()));
+  EXPECT_THAT(FilesIn(SaveFolder()), ElementsAre(file));
+}
+
+TEST_F(SaveCommandsTest, ThePromptAsksAndSavesOnlyOnYes) {
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {false};
+  commands.OfferSave();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt));
+  EXPECT_EQ(GameSnapshot(game), before);
+
+  window.Calls.clear();
+  window.Answers = {true};
+  window.SaveChoices.emplace_back(SaveFolder() / "yes.sav");
+  commands.OfferSave();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
+  EXPECT_TRUE(fs::exists(SaveFolder() / "yes.sav"));
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+}
+
+// ---- Saves that fail ----
+
+struct FailingTarget {
+  const char* Name;
+  // Makes the path the save is asked to write, under the given folder.
+  fs::path (*Make)(const fs::path& folder);
+};
+
+void PrintTo(const FailingTarget& target, std::ostream* out) {
+  *out << target.Name;
+}
+
+const FailingTarget FailingTargets[] = {
+    {"MissingFolder", [](const fs::path& folder) { return folder / "missing" / "game.sav"; }},
+    {"FolderInPlaceOfTheFile",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "game.sav");
+       return folder / "game.sav";
+     }},
+    {"FullDevice", [](const fs::path&) { return fs::path("/dev/full"); }},
+};
+
+class FailingSaveTest : public SaveCommandsTest,
+                        public testing::WithParamInterface<FailingTarget> {};
+
+TEST_P(FailingSaveTest, ThrowsWithTheFileNameAndChangesNothing) {
+  const fs::path target = GetParam().Make(SaveFolder());
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.SaveChoices.emplace_back(target);
+
+  try {
+    commands.N4Click();
+    FAIL() << "the save did not fail";
+  } catch (const SaveFileError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr(target.string()));
+  }
+
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_TRUE(game.Controls.BitBtn1Enabled);
+  if (target == "/dev/full") {
+    EXPECT_TRUE(fs::is_character_file(target));
+  } else {
+    // Nothing is left in the folder but what was there.
+    EXPECT_EQ(FilesIn(SaveFolder()).size(), fs::exists(target) ? 1U : 0U);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveCommands, FailingSaveTest, testing::ValuesIn(FailingTargets),
+                         [](const testing::TestParamInfo<FailingTarget>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// Limits the size of any file this process writes, which fails a write even for root; the
+// signal that would end the process instead is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &Saved);
+    SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = Saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, SavedHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit Saved{};
+  void (*SavedHandler)(int) = nullptr;
+};
+
+TEST_F(SaveCommandsTest, SaveThatFailsWhileWritingKeepsTheEarlierFile) {
+  StartGameWithAMove();
+  const fs::path file = SaveFolder() / "game.sav";
+  const std::string earlier = "the earlier save";
+  WriteBytes(file, earlier);
+  window.SaveChoices.emplace_back(file);
+
+  {
+    const FileSizeLimit limit(earlier.size());
+    EXPECT_THROW(commands.N4Click(), SaveFileError);
+  }
+
+  EXPECT_EQ(FileBytes(file), earlier);
+  EXPECT_THAT(FilesIn(SaveFolder()), ElementsAre(file));
+  EXPECT_TRUE(game.Controls.BitBtn1Enabled);
+}
+
+// ---- Open ----
+
+TEST_F(SaveCommandsTest, OpenWithoutAGameInProgressShowsTheOpenDialogAtOnce) {
+  commands.N3Click();
+  EXPECT_THAT(window.Calls, ElementsAre(OpenDialog()));
+}
+
+TEST_F(SaveCommandsTest, OpenAfterASaveCancelledInItsPromptStillShowsTheOpenDialog) {
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {true};
+  commands.N3Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
+}
+
+TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheSavedPosition) {
+  StartGameWithAMove();
+  const SheetRows sheet = game.Sheet;
+  window.Answers = {true};
+  window.SaveChoices.emplace_back(SaveFolder() / "game.sav");
+  commands.N3Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
+  EXPECT_TRUE(fs::exists(SaveFolder() / "game.sav"));
+  EXPECT_TRUE(game.GameInProgress());
+  EXPECT_EQ(game.Sheet, sheet);
+  EXPECT_THAT(game.History, IsEmpty());
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+}
+
+TEST_F(SaveCommandsTest, SaveFailingFromTheOpenPromptEndsOpenBeforeItsDialog) {
+  StartGameWithAMove();
+  window.Answers = {true};
+  window.SaveChoices.emplace_back(SaveFolder() / "missing" / "game.sav");
+  EXPECT_THROW(commands.N3Click(), SaveFileError);
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
+}
+
+TEST_F(SaveCommandsTest, AFileThatPassesBecomesTheGameWithItsLastTwentyRowsInView) {
+  const SavedPosition saved{.PairsStruck = "007",
+                            .RowsRemoved = "+5",
+                            .LastRow = 24,
+                            .LastRowFill = 4,
+                            .Level = 3,
+                            .Rows = RandomRows(25, 1)};
+  const fs::path file = SaveFolder() / "long.sav";
+  WriteBytes(file, EncodeSaveFile(saved));
+  // A won level-1 game with hints given and leftovers of the choice.
+  StartGameWithAMove();
+  game.Controls.Button221Enabled = false;
+  game.Controls.Panel6Visible = true;
+  game.HintsGiven = 2;
+  game.Controls.N7Enabled = false;
+  game.TailRemoved = true;
+  window.OpenChoices.emplace_back(file);
+
+  commands.N3Click();
+
+  EXPECT_THAT(window.Calls, ElementsAre(OpenDialog(), "BoardShown"));
+  EXPECT_EQ(game.Controls.Label2, "007");
+  EXPECT_EQ(game.Controls.Label4, "+5");
+  EXPECT_EQ(game.Sheet, saved.Rows);
+  EXPECT_EQ(game.LastRow(), 24);
+  EXPECT_EQ(game.LastRowFill, 4);
+  EXPECT_EQ(game.Level, 3);
+  EXPECT_EQ(game.Controls.CheckedLevelItem, 3);
+  EXPECT_EQ(
+      game.BasePosition,
+      (BasePositionRecord{.Rows = saved.Rows, .RowCount = 25, .PairsStruck = 7, .RowsRemoved = 5}));
+  EXPECT_TRUE(game.Live);
+  EXPECT_EQ(game.TopRow, 5);
+  EXPECT_EQ(game.ViewCells[0], saved.Rows[5]);
+  EXPECT_EQ(game.ViewCells[19], saved.Rows[24]);
+  EXPECT_EQ(game.Controls.UpDown1, (SpinControl{.Enabled = true, .Max = 5, .Position = 0}));
+  EXPECT_EQ(game.Controls.TopEdge[0].Caption, std::to_string(saved.Rows[4][0]));
+  EXPECT_THAT(game.History, IsEmpty());
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+  EXPECT_FALSE(game.Controls.Panel6Visible);
+  EXPECT_FALSE(game.FirstChosen);
+  EXPECT_TRUE(game.GameInProgress());
+  // Left as they were.
+  EXPECT_EQ(game.HintsGiven, 2);
+  EXPECT_FALSE(game.Controls.N7Enabled);
+  EXPECT_TRUE(game.TailRemoved);
+  EXPECT_EQ(game.Controls.Panel5, "2");
+  EXPECT_EQ(FileBytes(file), EncodeSaveFile(saved));
+
+  // The next new game is at the loaded level.
+  game.N2Click();
+  EXPECT_EQ(game.Sheet.size(), 9U);
+}
+
+TEST_F(SaveCommandsTest, AGameSavedAndOpenedAgainIsTheSameGame) {
+  StartGameWithAMove();
+  game.FirstChosen = false;
+  game.Button221Enter();  // a rewrite appends rows and advances LastRowFill
+  const SavedPosition played = PositionOfGame();
+  const fs::path file = SaveFolder() / "played.sav";
+  window.SaveChoices.emplace_back(file);
+  commands.N4Click();
+  game.LevelItemClick(5);
+
+  window.Answers = {false};
+  window.OpenChoices.emplace_back(file);
+  commands.N3Click();
+
+  EXPECT_EQ(PositionOfGame(), played);
+  EXPECT_EQ(game.Controls.CheckedLevelItem, 1);
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+  EXPECT_EQ(game.TopRow, 0);
+  EXPECT_FALSE(game.Controls.UpDown1.Enabled);
+}
+
+TEST_F(SaveCommandsTest, AFileThatFailsItsCheckIsDeletedAndEndsTheGame) {
+  const fs::path file = SaveFolder() / "tampered.sav";
+  WriteBytes(file, TamperedLevel3Game());
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {false};
+  window.OpenChoices.emplace_back(file);
+
+  commands.N3Click();
+
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), FailedCheckMessage));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_THAT(game.Sheet, IsEmpty());
+  EXPECT_EQ(game.LastRowFill, 0);
+  EXPECT_EQ(game.Controls.Label2, "");
+  EXPECT_EQ(game.Controls.Label4, "");
+  EXPECT_FALSE(game.GameInProgress());
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+  EXPECT_FALSE(game.Controls.UpDown1.Enabled);
+  // The level stays with the marked item; the rest is left as it was and nothing is repainted.
+  EXPECT_EQ(game.Level, 1);
+  EXPECT_EQ(game.Controls.CheckedLevelItem, 1);
+  EXPECT_EQ(game.History, before.History);
+  EXPECT_EQ(game.BasePosition, before.BasePosition);
+  EXPECT_EQ(game.TopRow, before.TopRow);
+  EXPECT_EQ(game.ViewCells, before.ViewCells);
+
+  // No game is in progress: Save does nothing.
+  window.Calls.clear();
+  commands.N4Click();
+  EXPECT_THAT(window.Calls, IsEmpty());
+}
+
+TEST_F(SaveCommandsTest, AFileThatFailsItsCheckButCannotBeDeletedLeavesTheGameAsItWas) {
+  const fs::path file = SaveFolder() / "tampered.sav";
+  const std::string bytes = TamperedLevel3Game();
+  WriteBytes(file, bytes);
+  // A file seen through a descriptor link of /proc can be read but not deleted, even by root.
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  ASSERT_GE(descriptor, 0);
+  const fs::path undeletable = "/proc/self/fd/" + std::to_string(descriptor);
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {false};
+  window.OpenChoices.emplace_back(undeletable);
+
+  commands.N3Click();
+  ::close(descriptor);
+
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_EQ(FileBytes(file), bytes);
+}
+
+// ---- Files that are unreadable ----
+
+struct UnreadableFile {
+  const char* Name;
+  // Makes the file in the folder and returns the path the open dialog gives.
+  fs::path (*Make)(const fs::path& folder);
+};
+
+void PrintTo(const UnreadableFile& file, std::ostream* out) {
+  *out << file.Name;
+}
+
+fs::path Written(const fs::path& file, const std::string& bytes) {
+  WriteBytes(file, bytes);
+  return file;
+}
+
+// A position whose checksum passes but whose header disagrees with its rows in one field.
+fs::path Disagreeing(const fs::path& folder, void (*change)(SavedPosition&)) {
+  SavedPosition position{.PairsStruck = "3",
+                         .RowsRemoved = "0",
+                         .LastRow = 1,
+                         .LastRowFill = 9,
+                         .Level = 2,
+                         .Rows = RandomRows(2, 7)};
+  change(position);
+  return Written(folder / "disagreeing.sav", EncodeSaveFile(position));
+}
+
+const UnreadableFile UnreadableFiles[] = {
+    {"Missing", [](const fs::path& folder) { return folder / "missing.sav"; }},
+    {"Folder",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "folder.sav");
+       return folder / "folder.sav";
+     }},
+    {"Empty", [](const fs::path& folder) { return Written(folder / "empty.sav", ""); }},
+    {"RowByteThatIsNoDigit",
+     [](const fs::path& folder) {
+       namespace pl = plain_lines;
+       return Written(folder / "bad.sav", pl::Header("0 0 0 9 1") + "\r\n" + pl::Checksum("19") +
+                                              "\r\n" + pl::Row("12345678:") + "\r\n");
+     }},
+    {"LastRowBeyondTheRows",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.LastRow = 30; });
+     }},
+    {"LastRowShortOfTheRows",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.LastRow = 0; });
+     }},
+    {"LastRowFillZero",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.LastRowFill = 0; });
+     }},
+    {"LastRowFillTen",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.LastRowFill = 10; });
+     }},
+    {"LevelZero",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.Level = 0; });
+     }},
+    {"LevelSix",
+     [](const fs::path& folder) {
+       return Disagreeing(folder, [](SavedPosition& p) { p.Level = 6; });
+     }},
+};
+
+class UnreadableFileTest : public SaveCommandsTest,
+                           public testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableFileTest, IsReportedKeptAndLeavesTheGameExactlyAsItWas) {
+  const fs::path file = GetParam().Make(SaveFolder());
+  const bool existed = fs::exists(file);
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {false};
+  window.OpenChoices.emplace_back(file);
+
+  commands.N3Click();
+
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_EQ(fs::exists(file), existed);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveCommands, UnreadableFileTest, testing::ValuesIn(UnreadableFiles),
+                         [](const testing::TestParamInfo<UnreadableFile>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+}  // namespace
+}  // namespace tsifrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace tsifrel {
+
+// A fresh empty folder under the system's temporary folder, removed with everything in it when
+// the object goes.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device entropy;
+    Folder = std::filesystem::temp_directory_path() /
+             ("tsifrel-savegame-" + std::to_string(entropy()) + std::to_string(entropy()));
+    std::filesystem::create_directories(Folder);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return Folder; }
+
+ private:
+  std::filesystem::path Folder;
+};
+
+}  // namespace tsifrel

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -196,12 +198,12 @@ void PrepareSaveGameDialog(QFileDialog& dialog, const std::filesystem::path& sta
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(QStringLiteral("Сохраненные игры (*.sav)"));
   dialog.setDefaultSuffix(QStringLiteral("sav"));
-  dialog.setDirectory(QString::fromStdString(startFolder.string()));
+  dialog.setDirectory(QFile::decodeName(startFolder.c_str()));
   dialog.setWindowModality(Qt::ApplicationModal);
 }
 
 std::filesystem::path ToPath(const QString& file) {
-  return std::filesystem::path(file.toStdString());
+  return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 }  // namespace
@@ -221,7 +223,7 @@ std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString file = dialog.selectedFiles().constFirst();
     if (QFileInfo::exists(file) ||
-        AskQuestion(&dialog, dialog.windowTitle(),
+        AskQuestion(this, dialog.windowTitle(),
                     QStringLiteral("Файл %1 не существует.\nСоздать его?")
                         .arg(QFileInfo(file).fileName()))) {
       return ToPath(file);
@@ -283,16 +285,29 @@ void TForm1::FormCreate() {
 // The start-up steps, when the window first becomes active; they do not run again.
 void TForm1::FormActivate() {
   game_.FormActivate();
+  std::error_code noWorkingDirectory;
+  savedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
-  // The saved-game folder is prepared here once the saved-game commands are part of the
-  // window (step 5 of the start-up).
   GridButtons[0][0]->setFocus(Qt::OtherFocusReason);
 }
 
+// Closing offers to save a game in progress; the window then closes whatever the answer,
+// unless that save failed: the error is shown and the window stays open.
 void TForm1::FormCloseQuery(QCloseEvent* event) {
-  // The save prompt for a game in progress runs here once the saved-game commands are part of
-  // the window.
+  try {
+    savedGames_.OfferSave();
+  } catch (const SaveFileError& error) {
+    ShowSaveError(error);
+    event->ignore();
+    return;
+  }
+  SyncControls();
   event->accept();
+}
+
+void TForm1::ShowSaveError(const SaveFileError& error) {
+  SyncControls();
+  ShowMessageBox(this, QStringLiteral("Цифрель"), QString::fromUtf8(error.what()));
 }
 
 // "Выход" closes the window through the closing steps, with or without a game in progress.
@@ -316,11 +331,27 @@ void TForm1::LevelItemClick(int level) {
 }
 
 void TForm1::N3Click() {
-  // Open: connected once the saved-game commands are part of the window.
+  {
+    const Hourglass hourglass;
+    try {
+      savedGames_.N3Click();
+    } catch (const SaveFileError& error) {
+      ShowSaveError(error);
+    }
+  }
+  SyncControls();
 }
 
 void TForm1::N4Click() {
-  // Save: connected once the saved-game commands are part of the window.
+  {
+    const Hourglass hourglass;
+    try {
+      savedGames_.N4Click();
+    } catch (const SaveFileError& error) {
+      ShowSaveError(error);
+    }
+  }
+  SyncControls();
 }
 
 void TForm1::N7Click() {

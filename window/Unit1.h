@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "engine/Game.h"
+#include "savegame/SaveCommands.h"
 #include "window/FocusOrder.h"
 
 class QAction;
@@ -43,6 +44,9 @@ class TForm1 final : public QMainWindow, public WindowLink {
 
   // The game behind the window, for tests and benchmarks that set up a position directly.
   Game& GameState() { return game_; }
+
+  // The saved-game commands of the window, with the SAVEGAME folder of the start-up.
+  const SaveCommands& SavedGames() const { return savedGames_; }
 
   // Brings every control that the game procedures change up to date with the game's state:
   // the counters, Panel5, Button221, BitBtn1, N7, the banner, UpDown1, the level items and
@@ -93,6 +97,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void Button11Enter(const CellButton* button);
   void Button1Enter(const CellButton* button);
   void UpDown1ArrowClicked(Arrow arrow);
+  void ShowSaveError(const SaveFileError& error);
 
   // ---- Handlers of the help, About and background panels (FormPanels.cpp) ----
   void N10Click();
@@ -110,6 +115,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void ParkFocusOnPanel5();
 
   Game game_{*this};
+  SaveCommands savedGames_{game_, *this};
   bool Activated_ = false;
   FocusOrder Focus_;
 

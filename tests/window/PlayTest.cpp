@@ -20,17 +20,6 @@ QString FocusName() {
   return focused ? focused->objectName() : QStringLiteral("(none)");
 }
 
-QString Caption(const TForm1& form, const char* name) {
-  const QWidget* control = Control(form, QString::fromLatin1(name));
-  if (const auto* panel = qobject_cast<const Panel*>(control)) {
-    return panel->Caption();
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    return label->text();
-  }
-  return qobject_cast<const QAbstractButton*>(control)->text();
-}
-
 bool Enabled(const TForm1& form, const char* name) {
   return Control(form, QString::fromLatin1(name))->isEnabled();
 }
@@ -97,13 +86,13 @@ class PlayTest : public QObject {
   void TwoClicksStrikeAPair() {
     ChooseMenuItem(*Form, "A1", "N2");
     Click(CellButtonAt(*Form, 1, 1));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("1"));
     QCOMPARE(FocusName(), QStringLiteral("Button11"));
     Click(CellButtonAt(*Form, 2, 1));
     QCOMPARE(GridRowText(*Form, 1), QStringLiteral(".23456789"));
     QCOMPARE(GridRowText(*Form, 2), QStringLiteral(".11213141"));
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("1"));
-    QCOMPARE(Caption(*Form, "Panel5"), QString());
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QString());
     QVERIFY(Enabled(*Form, "BitBtn1"));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     QCOMPARE(Form->GameState().History.size(), 1U);
@@ -118,9 +107,9 @@ class PlayTest : public QObject {
     const Game& game = Form->GameState();
     QVERIFY(game.FirstChosen);
     QCOMPARE(game.FirstCell, (CellRef{.Row = 0, .Col = 2}));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("2"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("2"));
     Click(CellButtonAt(*Form, 1, 8));  // 2 and 8 are not neighbours: 8 becomes the first cell
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("8"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("8"));
     Click(CellButtonAt(*Form, 1, 9));  // 8 and 9 do not pair either
     Click(CellButtonAt(*Form, 2, 1));  // 9 and 1 follow each other in reading order
     QCOMPARE(GridRowText(*Form, 1), QStringLiteral("12345678."));
@@ -131,8 +120,8 @@ class PlayTest : public QObject {
     ChooseMenuItem(*Form, "A1", "N2");
     Click(CellButtonAt(*Form, 1, 1));
     Click(CellButtonAt(*Form, 1, 3));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("3"));
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("0"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("3"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("0"));
     QCOMPARE(FocusName(), QStringLiteral("Button13"));
     QCOMPARE(Form->GameState().FirstCell, (CellRef{.Row = 0, .Col = 3}));
   }
@@ -147,7 +136,7 @@ class PlayTest : public QObject {
     ShowSheet(*Form, rows, 0);
     QCOMPARE(EdgeRowText(*Form, false), QStringLiteral("5.......1"));
     Click(CellButtonAt(*Form, 20, 1));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("5"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("5"));
     Click(CellButtonAt(*Form, 21, 1));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     const Game& game = Form->GameState();
@@ -155,7 +144,7 @@ class PlayTest : public QObject {
     QCOMPARE(game.History.back().FirstRow, 19);
     QCOMPARE(game.History.back().SecondRow, 21);
     QCOMPARE(GridRowText(*Form, 20), QStringLiteral("........."));
-    QCOMPARE(Caption(*Form, "Label4"), QStringLiteral("1"));  // row 19 emptied and removed
+    QCOMPARE(CaptionOf(*Form, "Label4"), QStringLiteral("1"));  // row 19 emptied and removed
   }
 
   void FirstInGridSecondThroughTopEdge() {
@@ -170,7 +159,7 @@ class PlayTest : public QObject {
     const Game& game = Form->GameState();
     QCOMPARE(game.History.size(), 1U);
     QCOMPARE(game.History.back().SecondRow, 0);
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
   }
 
   // An edge button can be clicked twice in a row: each click parks the focus on Panel5.
@@ -193,7 +182,7 @@ class PlayTest : public QObject {
     Click(CellButtonAt(*Form, 21, 5));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     QVERIFY(!Form->GameState().FirstChosen);
-    QCOMPARE(Caption(*Form, "Panel5"), QString());
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QString());
   }
 
   // From Panel5 the Tab key goes round to the first grid button and chooses it; each further
@@ -203,12 +192,12 @@ class PlayTest : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     PressKey(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Button11"));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("1"));
     PressKey(Qt::Key_Tab);
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("2"));  // 1 and 2: the pair failed
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("2"));  // 1 and 2: the pair failed
     PressKey(Qt::Key_Right);
     QCOMPARE(FocusName(), QStringLiteral("Button13"));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("3"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("3"));
   }
 
   void ArrowKeyStrikesAPair() {
@@ -235,7 +224,7 @@ class PlayTest : public QObject {
     Click(CellButtonAt(*Form, 1, 5));
     Click(Control(*Form, QStringLiteral("Button221")));
     QCOMPARE(Form->GameState().LastRow(), 5);
-    QCOMPARE(Caption(*Form, "Panel5"), QString());  // the pending first cell is dropped
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QString());  // the pending first cell is dropped
     QVERIFY(!Form->GameState().FirstChosen);
   }
 
@@ -246,15 +235,15 @@ class PlayTest : public QObject {
     Click(CellButtonAt(*Form, 2, 1));
     Click(CellButtonAt(*Form, 2, 2));
     Click(CellButtonAt(*Form, 2, 3));
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("2"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("2"));
     Click(Control(*Form, QStringLiteral("BitBtn1")));
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
     QCOMPARE(GridRowText(*Form, 2), QStringLiteral(".11213141"));
     QVERIFY(Enabled(*Form, "BitBtn1"));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
     PressKey(Qt::Key_Tab);  // from Panel5 the next tab stop is BitBtn1
     QCOMPARE(SheetText(Form->GameState()), opening);
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("0"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("0"));
     QVERIFY(!Enabled(*Form, "BitBtn1"));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
   }
@@ -264,14 +253,14 @@ class PlayTest : public QObject {
     Click(CellButtonAt(*Form, 1, 1));
     Click(CellButtonAt(*Form, 2, 1));
     PressKey(Qt::Key_U, Qt::AltModifier);
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("0"));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("0"));
     QCOMPARE(GridRowText(*Form, 1), QStringLiteral("123456789"));
   }
 
   void HintShowsItsMessage() {
     ChooseMenuItem(*Form, "A1", "N2");
     Click(CellButtonAt(*Form, 3, 3));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("6"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("6"));
     const BoxAnswerer answerer(*Form);
     ChooseMenuItem(*Form, "N7");
     QCOMPARE(answerer.Seen().size(), 1U);
@@ -288,7 +277,7 @@ class PlayTest : public QObject {
     // dropped the pending cell, and it stays dropped.
     QTRY_COMPARE(FocusName(), QStringLiteral("Button33"));
     QVERIFY(!Form->GameState().FirstChosen);
-    QCOMPARE(Caption(*Form, "Panel5"), QString());
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QString());
     QCOMPARE(Form->GameState().HintsGiven, 1);
   }
 
@@ -327,7 +316,7 @@ class PlayTest : public QObject {
       OpenAndCloseMenu(*Form, QString::fromLatin1(menu));
       QCOMPARE(FocusName(), QStringLiteral("Button14"));
       QVERIFY(!Form->GameState().FirstChosen);
-      QCOMPARE(Caption(*Form, "Panel5"), QString());
+      QCOMPARE(CaptionOf(*Form, "Panel5"), QString());
     }
   }
 
@@ -400,7 +389,7 @@ class PlayTest : public QObject {
     QCOMPARE(EdgeRowText(*Form, false), rows[23]);
     QCOMPARE(game.FirstCell, (CellRef{.Row = 3, .Col = 1}));
     QVERIFY(game.FirstChosen);
-    QCOMPARE(Caption(*Form, "Panel5"), rows[3].left(1));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), rows[3].left(1));
   }
 
   // Holding an arrow down repeats its step until it is let go.
@@ -428,9 +417,9 @@ class PlayTest : public QObject {
     QVERIFY(!Enabled(*Form, "Button221"));
     QVERIFY(!Enabled(*Form, "BitBtn1"));
     QVERIFY(!Enabled(*Form, "UpDown1"));
-    QCOMPARE(Caption(*Form, "Panel5"), QString());
-    QCOMPARE(Caption(*Form, "Label2"), QStringLiteral("1"));
-    QCOMPARE(Caption(*Form, "Label4"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QString());
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
+    QCOMPARE(CaptionOf(*Form, "Label4"), QStringLiteral("1"));
     for (int row = 1; row <= 20; ++row) {
       QCOMPARE(GridRowText(*Form, row), QStringLiteral("........."));
     }
@@ -475,7 +464,7 @@ class PlayTest : public QObject {
     ChooseMenuItem(*Form, "N9", "N12");
     Click(CellButtonAt(*Form, 1, 9));  // leaves the panel, and chooses the cell as well
     QVERIFY(!Shown(*Form, "Panel7"));
-    QCOMPARE(Caption(*Form, "Panel5"), QStringLiteral("9"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("9"));
 
     ChooseMenuItem(*Form, "N9", "N12");
     ChooseMenuItem(*Form, "A1", "N2");  // the repaint parks the focus on Panel5

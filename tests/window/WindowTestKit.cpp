@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
+#include "window/Panel.h"
 #include "window/Translation.h"
 
 namespace tsifrel::test {
@@ -92,6 +95,17 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     qFatal("no control holds the keyboard focus");
   }
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString CaptionOf(const TForm1& form, const char* name) {
+  const QWidget* control = Control(form, QString::fromLatin1(name));
+  if (const auto* panel = qobject_cast<const Panel*>(control)) {
+    return panel->Caption();
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    return label->text();
+  }
+  return qobject_cast<const QAbstractButton*>(control)->text();
 }
 
 QString GridRowText(const TForm1& form, int windowRow) {
@@ -192,7 +206,14 @@ void DialogAnswerer::Poll() {
   } else {
     const Action action = Actions_.front();
     Actions_.erase(Actions_.begin());
-    action(*dialog);
+    // An action meant for another kind of dialog must not throw through the event loop; the
+    // dialog is cancelled and the mismatch shows in Seen().
+    try {
+      action(*dialog);
+    } catch (const std::exception& error) {
+      Seen_ << QStringLiteral("(unexpected: %1)").arg(QString::fromLatin1(error.what()));
+      dialog->reject();
+    }
   }
   QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
 }
@@ -204,6 +225,8 @@ QString ArtifactsFolder() {
 }
 
 void PrepareApplication(QApplication& application) {
+  // The file dialogs remember where they were in the user's settings; tests keep theirs apart.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication::setStyle(QStringLiteral("Fusion"));
   if (!InstallQtRussian(application)) {
     qWarning("Qt's Russian translation was not found");

@@ -51,6 +51,9 @@ void OpenAndCloseMenu(TForm1& form, const QString& menuName);
 // window.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The text a control shows: a label's text, a button's or a panel's caption.
+QString CaptionOf(const TForm1& form, const char* name);
+
 // The texts the grid buttons of a window row show ("." for a hidden button).
 QString GridRowText(const TForm1& form, int windowRow);
 

@@ -1,0 +1,261 @@
+// Save, Open and closing through the window: the menu items, the file dialogs, the save prompt
+// and the boxes, on real files in a SAVEGAME folder of a temporary working directory.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "WindowTestKit.h"
+
+namespace tsifrel::test {
+namespace {
+
+// Types a file name into the file dialog's name field and confirms it, as the player does.
+DialogAnswerer::Action ChooseFile(const QString& name) {
+  return [name](QDialog& dialog) {
+    auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameField != nullptr);
+    nameField->setText(name);
+    dialog.accept();
+  };
+}
+
+DialogAnswerer::Action Press(QMessageBox::StandardButton answer) {
+  return [answer](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(answer)->click(); };
+}
+
+void Cancel(QDialog& dialog) {
+  dialog.reject();
+}
+
+// Records how a dialog was set up, then hands it on.
+struct DialogLook {
+  QString Name;
+  QStringList Filters;
+  QString DefaultSuffix;
+  QString Folder;
+  bool SaveMode = false;
+  bool AsksBeforeReplacing = false;
+  Qt::WindowModality Modality = Qt::NonModal;
+  const QWidget* Owner = nullptr;
+};
+
+DialogAnswerer::Action Noting(DialogLook& look, DialogAnswerer::Action then) {
+  return [&look, then](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    look = {files.objectName(),
+            files.nameFilters(),
+            files.defaultSuffix(),
+            files.directory().absolutePath(),
+            files.acceptMode() == QFileDialog::AcceptSave,
+            !files.testOption(QFileDialog::DontConfirmOverwrite),
+            files.windowModality(),
+            files.parentWidget()};
+    then(dialog);
+  };
+}
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(Folder->path()));
+    Form = ShowForm();
+    SaveFolder = QDir(Folder->path()).absoluteFilePath(QStringLiteral("SAVEGAME"));
+  }
+
+  void cleanup() {
+    Form.reset();
+    QDir::setCurrent(QDir::tempPath());
+    Folder.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  void StartUpPreparesTheSaveFolder() { QVERIFY(QFileInfo(SaveFolder).isDir()); }
+
+  // A typed name gets the extension "sav"; a new file is created only when the player confirms.
+  void SaveAndOpenAgain() {
+    ChooseMenuItem(*Form, "N1", "N31");
+    Click(CellButtonAt(*Form, 1, 1));
+    const QString digit = CaptionOf(*Form, "Panel5");
+    DialogLook saveLook;
+    {
+      const DialogAnswerer saving(
+          *Form, {Noting(saveLook, ChooseFile(QStringLiteral("first"))), Press(QMessageBox::No),
+                  ChooseFile(QStringLiteral("level3")), Press(QMessageBox::Yes)});
+      ChooseMenuItem(*Form, "A1", "N4");
+      QCOMPARE(saving.Seen(),
+               QStringList({"QFileDialog", "QMessageBox", "QFileDialog", "QMessageBox"}));
+    }
+    QCOMPARE(saveLook.Name, QStringLiteral("SaveDialog1"));
+    QCOMPARE(saveLook.Filters, QStringList({"Сохраненные игры (*.sav)"}));
+    QCOMPARE(saveLook.DefaultSuffix, QStringLiteral("sav"));
+    QCOMPARE(saveLook.Folder, SaveFolder);
+    QVERIFY(saveLook.SaveMode);
+    QVERIFY(!saveLook.AsksBeforeReplacing);
+    QCOMPARE(saveLook.Modality, Qt::ApplicationModal);
+    QCOMPARE(saveLook.Owner, Form.get());
+    QVERIFY(!QFile::exists(SaveFolder + QStringLiteral("/first.sav")));
+    const QString saved = SaveFolder + QStringLiteral("/level3.sav");
+    QVERIFY(QFile::exists(saved));
+    // A save leaves the game as it is, a pending cell included, and undo goes back to it only.
+    QCOMPARE(CaptionOf(*Form, "Panel5"), digit);
+    QVERIFY(!Control(*Form, QStringLiteral("BitBtn1"))->isEnabled());
+    const QStringList sheet = SheetText(Form->GameState());
+
+    ChooseMenuItem(*Form, "N1", "N16");
+    DialogLook openLook;
+    {
+      const DialogAnswerer opening(
+          *Form, {Press(QMessageBox::No), Noting(openLook, ChooseFile(QStringLiteral("level3")))});
+      ChooseMenuItem(*Form, "A1", "N3");
+      QCOMPARE(opening.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
+    }
+    QCOMPARE(openLook.Name, QStringLiteral("OpenDialog1"));
+    QCOMPARE(openLook.Filters, QStringList({"Сохраненные игры (*.sav)"}));
+    QCOMPARE(openLook.DefaultSuffix, QStringLiteral("sav"));
+    QCOMPARE(openLook.Folder, SaveFolder);
+    QVERIFY(!openLook.SaveMode);
+    QCOMPARE(SheetText(Form->GameState()), sheet);
+    QVERIFY(Form->findChild<QAction*>(QStringLiteral("N31"))->isChecked());
+    QVERIFY(Control(*Form, QStringLiteral("Button221"))->isEnabled());
+    QCOMPARE(GridRowText(*Form, 1), QString(sheet[0]).replace(QLatin1Char('0'), QLatin1Char('.')));
+  }
+
+  void OpenAskedToSaveTheGameInProgress() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    const DialogAnswerer files(*Form, {Press(QMessageBox::No), Cancel});
+    ChooseMenuItem(*Form, "A1", "N3");
+    QCOMPARE(files.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
+  }
+
+  void SavePromptLooksAsItShould() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    const BoxAnswerer prompt(*Form, {QMessageBox::No});
+    ChooseMenuItem(*Form, "A1", "N6");
+    QCOMPARE(prompt.Seen().size(), 1U);
+    const SeenBox& box = prompt.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Внимание"));
+    QCOMPARE(box.Text, QStringLiteral("Сохранить данную игру?"));
+    QVERIFY(!box.HasIcon);
+    QVERIFY(box.ApplicationModal);
+    QVERIFY(box.OwnedByMainWindow);
+    QCOMPARE(box.Buttons.size(), 2);
+    QVERIFY(!Form->isVisible());  // "Выход" closed the window after the answer
+  }
+
+  // Closing with a game in progress asks; Yes with the save dialog cancelled still closes.
+  void ClosingOffersToSave() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    const DialogAnswerer answers(*Form, {Press(QMessageBox::Yes), Cancel});
+    QVERIFY(Form->close());
+    QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
+    QVERIFY(!Form->isVisible());
+  }
+
+  void ClosingWithoutAGameAsksNothing() {
+    const DialogAnswerer answers(*Form, {});
+    QVERIFY(Form->close());
+    QCOMPARE(answers.Seen(), QStringList());
+  }
+
+  // A save that cannot be written is shown in a box with the error's text; from the closing
+  // prompt it also calls the closing off. The file is a link to a device that is always full.
+  void FailedSaveKeepsTheWindowOpen() {
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), SaveFolder + QStringLiteral("/full.sav")));
+    ChooseMenuItem(*Form, "A1", "N2");
+    {
+      const DialogAnswerer answers(*Form,
+                                   {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("full.sav")),
+                                    Press(QMessageBox::Ok)});
+      QVERIFY(!Form->close());
+      QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
+    }
+    QVERIFY(Form->isVisible());
+    QVERIFY(Form->GameState().GameInProgress());
+
+    SeenBox error;
+    const DialogAnswerer saving(*Form,
+                                {ChooseFile(QStringLiteral("full.sav")), [&error](QDialog& dialog) {
+                                   error.Caption = dialog.windowTitle();
+                                   error.Text = dynamic_cast<QMessageBox&>(dialog).text();
+                                   dialog.accept();
+                                 }});
+    ChooseMenuItem(*Form, "A1", "N4");
+    QCOMPARE(saving.Seen(), QStringList({"QFileDialog", "QMessageBox"}));
+    QCOMPARE(error.Caption, QStringLiteral("Цифрель"));
+    QVERIFY(error.Text.contains(QStringLiteral("full.sav")));
+  }
+
+  void FileThatFailsItsCheckIsDeleted() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    {
+      const DialogAnswerer saving(*Form,
+                                  {ChooseFile(QStringLiteral("damaged")), Press(QMessageBox::Yes)});
+      ChooseMenuItem(*Form, "A1", "N4");
+    }
+    const QString file = SaveFolder + QStringLiteral("/damaged.sav");
+    QVERIFY(QFile::exists(file));
+    // One row digit changed into another: the bytes still read, the checksum no longer agrees.
+    QFile bytes(file);
+    QVERIFY(bytes.open(QIODevice::ReadWrite));
+    QByteArray content = bytes.readAll();
+    const qsizetype lastLine = content.lastIndexOf("\r\n", content.size() - 3) + 2;
+    content[lastLine] = static_cast<char>(content[lastLine] + 1);
+    bytes.seek(0);
+    bytes.write(content);
+    bytes.close();
+
+    QString message;
+    const DialogAnswerer opening(*Form,
+                                 {Press(QMessageBox::No), ChooseFile(QStringLiteral("damaged")),
+                                  [&message](QDialog& dialog) {
+                                    message = dynamic_cast<QMessageBox&>(dialog).text();
+                                    dialog.accept();
+                                  }});
+    ChooseMenuItem(*Form, "A1", "N3");
+    QCOMPARE(opening.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
+    QCOMPARE(message, QStringLiteral("Данный файл испорчен физическим лицом или сбоем программы, "
+                                     "он будет удален!"));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!Control(*Form, QStringLiteral("Button221"))->isEnabled());
+    QCOMPARE(CaptionOf(*Form, "Label2"), QString());
+    QCOMPARE(CaptionOf(*Form, "Label4"), QString());
+  }
+
+  void MissingFileIsUnreadable() {
+    SeenBox box;
+    const DialogAnswerer opening(
+        *Form, {ChooseFile(QStringLiteral("nothing-here")), [&box](QDialog& dialog) {
+                  box.Caption = dialog.windowTitle();
+                  box.Text = dynamic_cast<QMessageBox&>(dialog).text();
+                  dialog.accept();
+                }});
+    ChooseMenuItem(*Form, "A1", "N3");
+    QCOMPARE(opening.Seen(), QStringList({"QFileDialog", "QMessageBox"}));
+    QCOMPARE(box.Caption, QStringLiteral("Внимание!"));
+    QCOMPARE(box.Text, QStringLiteral("Данный файл испорчен или не существует!"));
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> Folder;
+  QString SaveFolder;
+  std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace tsifrel::test
+
+TSIFREL_WINDOW_TEST_MAIN(tsifrel::test::SaveTest)
+#include "SaveTest.moc"

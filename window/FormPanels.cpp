@@ -90,7 +90,7 @@ void TForm1::RadioButton2Click() {
   QImageReader reader(file);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    ShowMessageBox(this, windowTitle(),
+    ShowMessageBox(this, QStringLiteral("Цифрель"),
                    QStringLiteral("Не удалось загрузить картинку %1: %2")
                        .arg(QFileInfo(file).fileName(), reader.errorString()));
     return;

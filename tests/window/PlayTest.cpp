@@ -57,6 +57,23 @@ QStringList DistinctRows(int count) {
   return rows;
 }
 
+// Notes the program-wide cursor each time a repaint of the board parks the focus on Panel5,
+// that is in the middle of the operation that repaints.
+class CursorAtRepaint final : public QObject {
+ public:
+  explicit CursorAtRepaint(QWidget* panel5) { panel5->installEventFilter(this); }
+  QList<Qt::CursorShape> Seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      Seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 class PlayTest : public QObject {
@@ -480,6 +497,50 @@ class PlayTest : public QObject {
     ChooseMenuItem(*Form, "N1", "N14");
     Click(Control(*Form, QStringLiteral("BitBtn3")));
     QVERIFY(!Shown(*Form, "Panel8"));
+  }
+
+  // New game, level change, rewrite and undo show the hourglass while they work; a move does
+  // not. Each operation starts with the focus on a grid button so that its repaint moves it.
+  void HourglassWhileWorking_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("new game") << 0 << static_cast<int>(Qt::WaitCursor);
+    QTest::newRow("level item") << 1 << static_cast<int>(Qt::WaitCursor);
+    QTest::newRow("rewrite") << 2 << static_cast<int>(Qt::WaitCursor);
+    QTest::newRow("undo") << 3 << static_cast<int>(Qt::WaitCursor);
+    QTest::newRow("struck pair") << 4 << static_cast<int>(Qt::ArrowCursor);
+  }
+
+  void HourglassWhileWorking() {
+    QFETCH(int, operation);
+    QFETCH(int, cursor);
+    ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    if (operation == 3) {
+      Click(CellButtonAt(*Form, 2, 1));
+      Click(CellButtonAt(*Form, 1, 2));
+    }
+    const CursorAtRepaint spy(Control(*Form, QStringLiteral("Panel5")));
+    switch (operation) {
+      case 0:
+        ChooseMenuItem(*Form, "A1", "N2");
+        break;
+      case 1:
+        ChooseMenuItem(*Form, "N1", "N21");
+        break;
+      case 2:
+        Click(Control(*Form, QStringLiteral("Button221")));
+        break;
+      case 3:
+        Click(Control(*Form, QStringLiteral("BitBtn1")));
+        break;
+      default:
+        Click(CellButtonAt(*Form, 2, 1));
+        break;
+    }
+    QVERIFY(!spy.Seen.isEmpty());
+    QCOMPARE(static_cast<int>(spy.Seen.front()), cursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }
 
   void ExitWithoutAGameCloses() {

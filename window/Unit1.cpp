@@ -1,11 +1,10 @@
 #include "window/Unit1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -19,16 +18,13 @@
 #include "window/MessageBoxes.h"
 #include "window/Panel.h"
 #include "window/PushButton.h"
+#include "window/SavedGameDialogs.h"
 #include "window/UpDown.h"
 
 namespace tsifrel {
 namespace {
 
 QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -111,8 +107,7 @@ bool TForm1::focusNextPrevChild(bool) {
 
 bool TForm1::HandleNavigationKey(QWidget* focused, const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const bool inOrder = std::find(Focus_.Controls().begin(), Focus_.Controls().end(), focused) !=
-                       Focus_.Controls().end();
+  const bool inOrder = std::ranges::find(Focus_.Controls(), focused) != Focus_.Controls().end();
   if (!inOrder && focused != Client_) {
     return false;
   }
@@ -190,62 +185,16 @@ bool TForm1::Question(std::string_view caption, std::string_view text) {
   return AskQuestion(this, FromUtf8(caption), FromUtf8(text));
 }
 
-namespace {
-
-// The saved-game dialogs: the one filter of saved games, the extension "sav" added to a typed
-// name without one, starting in the given folder.
-void PrepareSaveGameDialog(QFileDialog& dialog, const std::filesystem::path& startFolder) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Сохраненные игры (*.sav)"));
-  dialog.setDefaultSuffix(QStringLiteral("sav"));
-  dialog.setDirectory(QFile::decodeName(startFolder.c_str()));
-  dialog.setWindowModality(Qt::ApplicationModal);
-}
-
-std::filesystem::path ToPath(const QString& file) {
-  return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
-
-}  // namespace
-
 std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
     const std::filesystem::path& startFolder) {
   SyncControls();
-  const CursorPause pause;
-  QFileDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  PrepareSaveGameDialog(dialog, startFolder);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // An existing file is replaced without a question; a new one is created only when the
-  // player confirms it.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString file = dialog.selectedFiles().constFirst();
-    if (QFileInfo::exists(file) ||
-        AskQuestion(this, dialog.windowTitle(),
-                    QStringLiteral("Файл %1 не существует.\nСоздать его?")
-                        .arg(QFileInfo(file).fileName()))) {
-      return ToPath(file);
-    }
-  }
-  return std::nullopt;
+  return ChooseSavedGameToWrite(this, startFolder);
 }
 
 std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
     const std::filesystem::path& startFolder) {
   SyncControls();
-  const CursorPause pause;
-  QFileDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("OpenDialog1"));
-  PrepareSaveGameDialog(dialog, startFolder);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // The name of a file that does not exist comes back like any other; reading it then fails.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return std::nullopt;
-  }
-  return ToPath(dialog.selectedFiles().constFirst());
+  return ChooseSavedGameToRead(this, startFolder);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,61 @@
+#include "window/SavedGameDialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "window/Cursors.h"
+#include "window/MessageBoxes.h"
+
+namespace tsifrel {
+namespace {
+
+void PrepareDialog(QFileDialog& dialog, const std::filesystem::path& folder) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(QStringLiteral("Сохраненные игры (*.sav)"));
+  dialog.setDefaultSuffix(QStringLiteral("sav"));
+  dialog.setDirectory(QFile::decodeName(folder.c_str()));
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+std::filesystem::path ToPath(const QString& file) {
+  return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ChooseSavedGameToWrite(QWidget* owner,
+                                                            const std::filesystem::path& folder) {
+  const CursorPause pause;
+  QFileDialog dialog(owner);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  PrepareDialog(dialog, folder);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString file = dialog.selectedFiles().constFirst();
+    if (QFileInfo::exists(file) ||
+        AskQuestion(owner, dialog.windowTitle(),
+                    QStringLiteral("Файл %1 не существует.\nСоздать его?")
+                        .arg(QFileInfo(file).fileName()))) {
+      return ToPath(file);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> ChooseSavedGameToRead(QWidget* owner,
+                                                           const std::filesystem::path& folder) {
+  const CursorPause pause;
+  QFileDialog dialog(owner);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  PrepareDialog(dialog, folder);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return ToPath(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace tsifrel

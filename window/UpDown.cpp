@@ -2,12 +2,29 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+#include <QPolygon>
 
 #include "window/ClassicFrame.h"
 
 namespace tsifrel {
+namespace {
+
+constexpr int ArrowHalfWidth = 4;
+
+// A small filled triangle pointing up or down, centred on `centre`.
+void DrawArrow(QPainter& painter, const QPoint& centre, Arrow arrow, const QColor& colour) {
+  const int tip = arrow == Arrow::Up ? -ArrowHalfWidth / 2 : ArrowHalfWidth / 2;
+  const int base = arrow == Arrow::Up ? ArrowHalfWidth / 2 : -ArrowHalfWidth / 2;
+  const QPolygon triangle({centre + QPoint(0, tip), centre + QPoint(-ArrowHalfWidth, base),
+                           centre + QPoint(ArrowHalfWidth, base)});
+  painter.save();
+  painter.setPen(colour);
+  painter.setBrush(colour);
+  painter.drawPolygon(triangle);
+  painter.restore();
+}
+
+}  // namespace
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -46,14 +63,9 @@ void UpDown::paintEvent(QPaintEvent*) {
     } else {
       DrawRaisedButtonFrame(painter, half, colours);
     }
-    QStyleOption option;
-    option.initFrom(this);
-    const int side = std::min(half.width(), half.height()) / 3;
-    option.rect = QRect(0, 0, side, side);
-    option.rect.moveCenter(half.center() + (sunken ? QPoint(1, 1) : QPoint()));
-    style()->drawPrimitive(
-        arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
-        &painter, this);
+    DrawArrow(
+        painter, half.center() + (sunken ? QPoint(1, 1) : QPoint()), arrow,
+        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   }
 }
 

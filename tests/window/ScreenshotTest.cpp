@@ -18,17 +18,23 @@ class ScreenshotTest : public QObject {
     QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-after-start-up.png")));
   }
 
+  // The level-1 opening rewritten three times: 24 rows, the view at their end, and both edge
+  // rows in use once the view has been scrolled up by one row.
   void InALongGame() {
     const auto form = ShowForm();
-    QStringList rows;
-    for (int row = 0; row < 26; ++row) {
-      rows << QStringLiteral("123456789").mid(row % 9) + QStringLiteral("123456789").left(row % 9);
+    ChooseMenuItem(*form, "A1", "N2");
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+      PressKey(Qt::Key_Left);
     }
-    rows[5] = QStringLiteral("100456009");
-    rows[12] = QStringLiteral("000000070");
-    ShowSheet(*form, rows, 3);
-    Click(CellButtonAt(*form, 2, 3));
-    QCOMPARE(QString::fromStdString(form->GameState().Controls.Panel5), QStringLiteral("7"));
+    QCOMPARE(form->GameState().LastRow(), 23);
+    QWidget* upDown = Control(*form, QStringLiteral("UpDown1"));
+    QTest::mouseClick(upDown, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(upDown->width() / 2, upDown->height() / 4));
+    QCOMPARE(form->GameState().TopRow, 3);
+    Click(CellButtonAt(*form, 1, 1));
+    Click(CellButtonAt(*form, 2, 1));
+    Click(CellButtonAt(*form, 5, 3));
+    QCOMPARE(CaptionOf(*form, "Label2"), QStringLiteral("1"));
     QVERIFY(form->grab().save(ArtifactsFolder() + QStringLiteral("/window-long-game.png")));
   }
 

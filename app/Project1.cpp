@@ -15,5 +15,8 @@ int main(int, char* argv[]) {
 
   tsifrel::TForm1 form1;
   form1.show();
+  // Asked for explicitly, so that the start-up steps run also where no window manager
+  // activates a new window.
+  form1.activateWindow();
   return QApplication::exec();
 }

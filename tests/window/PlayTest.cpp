@@ -245,6 +245,27 @@ class PlayTest : public QObject {
     QVERIFY(!Form->GameState().FirstChosen);
   }
 
+  // A rewrite that would pass the sheet's cap is refused with a message, and the focus stays on
+  // Button221; its coming back when the box closes must not start the rewrite again.
+  void RefusedRewriteIsNotRepeatedWhenTheFocusReturns() {
+    ShowSheet(*Form, {"123456789"}, 0);
+    Game& game = Form->GameState();
+    game.Sheet.assign(MaxRows * 3 / 5, SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game.TakeBasePosition();
+    game.ShowBoard();
+    game.ShowEdgeRows();
+    Form->SyncControls();
+    const BoxAnswerer answerer(*Form);
+    Click(Control(*Form, QStringLiteral("Button221")));
+    QCOMPARE(answerer.Seen().size(), 1U);
+    QCOMPARE(answerer.Seen().front().Caption, QStringLiteral("Внимание!"));
+    QTRY_VERIFY(Form->isActiveWindow());
+    QCOMPARE(FocusName(), QStringLiteral("Button221"));
+    QTest::qWait(50);
+    QCOMPARE(answerer.Seen().size(), 1U);
+    QCOMPARE(game.LastRow(), MaxRows * 3 / 5 - 1);
+  }
+
   void UndoWithClickAndWithTab() {
     ChooseMenuItem(*Form, "A1", "N2");
     const QStringList opening = SheetText(Form->GameState());

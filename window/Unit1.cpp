@@ -166,7 +166,7 @@ void TForm1::BoardShown() {
   for (int row = 0; row < ViewRowCount; ++row) {
     for (int col = 0; col < ColumnCount; ++col) {
       const Cell digit =
-          game_.ViewCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+          Game_.ViewCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       CellButton* button =
           GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       button->setVisible(digit != 0);
@@ -201,7 +201,7 @@ std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
 // Bringing the controls up to date
 
 void TForm1::SyncControls() {
-  const ControlState& controls = game_.Controls;
+  const ControlState& controls = Game_.Controls;
   Label2->SetCaption(FromUtf8(controls.Label2));
   Label4->SetCaption(FromUtf8(controls.Label4));
   Panel5->SetCaption(FromUtf8(controls.Panel5));
@@ -233,9 +233,9 @@ void TForm1::FormCreate() {
 
 // The start-up steps, when the window first becomes active; they do not run again.
 void TForm1::FormActivate() {
-  game_.FormActivate();
+  Game_.FormActivate();
   std::error_code noWorkingDirectory;
-  savedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
+  SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
   GridButtons[0][0]->setFocus(Qt::OtherFocusReason);
 }
@@ -244,7 +244,7 @@ void TForm1::FormActivate() {
 // unless that save failed: the error is shown and the window stays open.
 void TForm1::FormCloseQuery(QCloseEvent* event) {
   try {
-    savedGames_.OfferSave();
+    SavedGames_.OfferSave();
   } catch (const SaveFileError& error) {
     ShowSaveError(error);
     event->ignore();
@@ -269,13 +269,13 @@ void TForm1::N6Click() {
 
 void TForm1::N2Click() {
   const Hourglass hourglass;
-  game_.N2Click();
+  Game_.N2Click();
   SyncControls();
 }
 
 void TForm1::LevelItemClick(int level) {
   const Hourglass hourglass;
-  game_.LevelItemClick(level);
+  Game_.LevelItemClick(level);
   SyncControls();
 }
 
@@ -283,7 +283,7 @@ void TForm1::N3Click() {
   {
     const Hourglass hourglass;
     try {
-      savedGames_.N3Click();
+      SavedGames_.N3Click();
     } catch (const SaveFileError& error) {
       ShowSaveError(error);
     }
@@ -295,7 +295,7 @@ void TForm1::N4Click() {
   {
     const Hourglass hourglass;
     try {
-      savedGames_.N4Click();
+      SavedGames_.N4Click();
     } catch (const SaveFileError& error) {
       ShowSaveError(error);
     }
@@ -305,13 +305,13 @@ void TForm1::N4Click() {
 
 void TForm1::N7Click() {
   const Hourglass hourglass;
-  game_.N7Click();
+  Game_.N7Click();
   SyncControls();
 }
 
 void TForm1::Button221Enter() {
   const Hourglass hourglass;
-  game_.Button221Enter();
+  Game_.Button221Enter();
   SyncControls();
 }
 
@@ -319,25 +319,25 @@ void TForm1::BitBtn1Enter() {
   const bool focused = BitBtn1->hasFocus();
   if (focused) {
     const Hourglass hourglass;
-    game_.BitBtn1Enter(focused);
+    Game_.BitBtn1Enter(focused);
   }
   SyncControls();
 }
 
 void TForm1::Button11Enter(const CellButton* button) {
-  game_.Button11Enter(button->WindowRow(), button->Col());
+  Game_.Button11Enter(button->WindowRow(), button->Col());
   SyncControls();
 }
 
 void TForm1::Button1Enter(const CellButton* button) {
-  game_.Button1Enter(button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+  Game_.Button1Enter(button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
                      button->Col());
   ParkFocusOnPanel5();
   SyncControls();
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {
-  if (game_.UpDown1ArrowClick(arrow)) {
+  if (Game_.UpDown1ArrowClick(arrow)) {
     SyncControls();
   }
 }

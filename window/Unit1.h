@@ -43,10 +43,10 @@ class TForm1 final : public QMainWindow, public WindowLink {
   ~TForm1() override;
 
   // The game behind the window, for tests and benchmarks that set up a position directly.
-  Game& GameState() { return game_; }
+  Game& GameState() { return Game_; }
 
   // The saved-game commands of the window, with the SAVEGAME folder of the start-up.
-  const SaveCommands& SavedGames() const { return savedGames_; }
+  const SaveCommands& SavedGames() const { return SavedGames_; }
 
   // Brings every control that the game procedures change up to date with the game's state:
   // the counters, Panel5, Button221, BitBtn1, N7, the banner, UpDown1, the level items and
@@ -114,8 +114,8 @@ class TForm1 final : public QMainWindow, public WindowLink {
   bool HandleNavigationKey(QWidget* focused, const QKeyEvent& key);
   void ParkFocusOnPanel5();
 
-  Game game_{*this};
-  SaveCommands savedGames_{game_, *this};
+  Game Game_{*this};
+  SaveCommands SavedGames_{Game_, *this};
   bool Activated_ = false;
   FocusOrder Focus_;
 

@@ -23,11 +23,13 @@ std::int32_t ReadCounter(const std::string& text) {
   return value;
 }
 
-// Reads the label, adds one and writes the decimal text back, so a loaded "007" becomes "8".
-// The count wraps around at the end of the 32-bit range instead of overflowing.
-void Game::IncrementLabel(std::string& label) {
-  const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadCounter(label)) + 1U);
-  label = std::to_string(next);
+// Reads the label, adds the change and writes the decimal text back, so a loaded "007" becomes
+// "8" after one strike. The count wraps around at the ends of the 32-bit range instead of
+// overflowing.
+void AddToCounter(std::string& label, std::int32_t change) {
+  const auto sum =
+      static_cast<std::uint32_t>(ReadCounter(label)) + static_cast<std::uint32_t>(change);
+  label = std::to_string(static_cast<std::int32_t>(sum));
 }
 
 }  // namespace tsifrel

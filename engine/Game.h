@@ -55,6 +55,9 @@ enum class Arrow { Up, Down };
 // the signed 32-bit range. Anything else (only an interrupted load could leave it) reads as 0.
 std::int32_t ReadCounter(const std::string& text);
 
+// Changes a counter as the game does: reads its text, adds the change, writes the decimal text.
+void AddToCounter(std::string& label, std::int32_t change);
+
 // All game state and every game procedure. The window drives it through the handler-named
 // procedures below and paints itself from the public state; tests drive it the same way and
 // may also set up any position directly.
@@ -143,7 +146,6 @@ class Game {
   void FailPair();
   void ShowWonGame();
   void BuildOpening();
-  void IncrementLabel(std::string& label);
 
   WindowLink* Link;
 };

@@ -43,7 +43,7 @@ void Game::Strike() {
   At(FirstCell) = 0;
   At(SecondCell) = 0;
   Controls.BitBtn1Enabled = true;
-  IncrementLabel(Controls.Label2);
+  AddToCounter(Controls.Label2, 1);
   Controls.Panel5.clear();
   RemoveEmptyRows();
   ShowBoard();
@@ -69,7 +69,7 @@ void Game::RemoveEmptyRows() {
       TailRemoved = true;
     }
     RemoveRow(FirstCell.Row);
-    IncrementLabel(Controls.Label4);
+    AddToCounter(Controls.Label4, 1);
     if (FirstCell.Row < SecondCell.Row) {
       --SecondCell.Row;
     }
@@ -80,7 +80,7 @@ void Game::RemoveEmptyRows() {
       TailRemoved = true;
     }
     RemoveRow(SecondCell.Row);
-    IncrementLabel(Controls.Label4);
+    AddToCounter(Controls.Label4, 1);
     secondRemoved = true;
   }
   if (Live) {

@@ -29,12 +29,8 @@ void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
   Sheet[move.SecondRow][move.SecondCol - 1] = move.SecondDigit;
 
   const int rowsBack = (move.FirstRowRemoved ? 1 : 0) + (move.SecondRowRemoved ? 1 : 0);
-  const auto minus = [](const std::string& label, int n) {
-    return std::to_string(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadCounter(label)) - n));
-  };
-  Controls.Label2 = minus(Controls.Label2, 1);
-  Controls.Label4 = minus(Controls.Label4, rowsBack);
+  AddToCounter(Controls.Label2, -1);
+  AddToCounter(Controls.Label4, -rowsBack);
   if (History.empty()) {
     Controls.BitBtn1Enabled = false;
   } else {

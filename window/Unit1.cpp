@@ -280,22 +280,19 @@ void TForm1::LevelItemClick(int level) {
 }
 
 void TForm1::N3Click() {
-  {
-    const Hourglass hourglass;
-    try {
-      SavedGames_.N3Click();
-    } catch (const SaveFileError& error) {
-      ShowSaveError(error);
-    }
-  }
-  SyncControls();
+  RunSavedGameCommand(&SaveCommands::N3Click);
 }
 
 void TForm1::N4Click() {
+  RunSavedGameCommand(&SaveCommands::N4Click);
+}
+
+// Save and Open under the hourglass; a save that fails is shown in the error box.
+void TForm1::RunSavedGameCommand(void (SaveCommands::*command)()) {
   {
     const Hourglass hourglass;
     try {
-      SavedGames_.N4Click();
+      (SavedGames_.*command)();
     } catch (const SaveFileError& error) {
       ShowSaveError(error);
     }

@@ -90,6 +90,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void LevelItemClick(int level);
   void N3Click();
   void N4Click();
+  void RunSavedGameCommand(void (SaveCommands::*command)());
   void N6Click();
   void N7Click();
   void Button221Enter();

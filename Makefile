@@ -1,7 +1,10 @@
 # The front door: every command installs what it needs first.
-.PHONY: all deps build run test asan-test bench fuzz format clean
+.PHONY: all deps build run test asan-test bench fuzz monkey format clean
 
 FUZZ_SECONDS ?= 60
+MONKEY_SECONDS ?= 60
+MONKEY_SEED ?=
+MONKEY_ARGS ?=
 BENCH_RESULTS := bench-results
 
 all: build
@@ -34,6 +37,13 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
+
+monkey: deps
+	cmake --preset asan
+	cmake --build --preset asan --target monkey
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  build/asan/tests/monkey/monkey --seconds $(MONKEY_SECONDS) \
+	  $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,168 @@
+#include "Monkey.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeySequence>
+
+#include "Report.h"
+#include "window/Panel.h"
+#include "window/Unit1.h"
+
+namespace tsifrel::monkey {
+
+Monkey::Monkey(const Options& options, EventLog& log, Watchdog& watchdog,
+               const std::filesystem::path& saveFolder)
+    : Options_(options),
+      Log_(log),
+      Watchdog_(watchdog),
+      Random_(options.Seed),
+      Pool_(saveFolder, Random_, options.BlockingFiles),
+      Started_(std::chrono::steady_clock::now()),
+      OtherProgram_(std::make_unique<QWidget>()) {
+  OtherProgram_->setObjectName(QStringLiteral("OtherProgram"));
+  OtherProgram_->setWindowTitle(QStringLiteral("another program"));
+  OtherProgram_->setGeometry(700, 500, 160, 120);
+}
+
+Monkey::~Monkey() {
+  Controls_.reset();
+  Form_.reset();
+}
+
+void Monkey::Start() {
+  Started_ = std::chrono::steady_clock::now();
+  QMetaObject::invokeMethod(this, &Monkey::Turn, Qt::QueuedConnection);
+}
+
+bool Monkey::TimeIsUp() const {
+  if (Options_.Events && Log_.Count() >= *Options_.Events) {
+    return true;
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - Started_;
+  return elapsed.count() >= Options_.Seconds;
+}
+
+// One turn of the event loop, one event. The next turn is asked for first, so that the turns go
+// on inside any modal loop that this one's event opens.
+void Monkey::Turn() {
+  Watchdog_.Beat();
+  if (Stopped_) {
+    return;
+  }
+  QMetaObject::invokeMethod(this, &Monkey::Turn, Qt::QueuedConnection);
+  QWidget* top = QApplication::activePopupWidget();
+  if (top == nullptr) {
+    top = QApplication::activeModalWidget();
+  }
+  if (!Acting_.empty()) {
+    // Inside a turn further out: only a popup or a modal window that opened since is ours.
+    if (top == nullptr ||
+        std::ranges::any_of(Acting_, [top](const auto& window) { return window == top; })) {
+      return;
+    }
+  } else if (Found_ || TimeIsUp()) {
+    Stop();
+    return;
+  }
+  Acting_.emplace_back(top);
+  Act(top);
+  Acting_.pop_back();
+  if (Acting_.empty()) {
+    AfterEvent();
+  }
+}
+
+void Monkey::Act(QWidget* top) {
+  if (top == nullptr) {
+    ActOnWindows();
+  } else if (top == QApplication::activePopupWidget()) {
+    ActOnPopup(top);
+  } else {
+    ActOnModal(top);
+  }
+}
+
+void Monkey::AfterEvent() {
+  if (!Form_) {
+    return;
+  }
+  const Game& game = TheGame();
+  LargestSheet_ = std::max(LargestSheet_, game.Sheet.size());
+  if (game.Controls.Panel6Visible && !Controls_->Panel6->isHidden() && !BannerCounted_) {
+    Count("game won");
+  }
+  BannerCounted_ = game.Controls.Panel6Visible;
+  Log_.Fold(StateFingerprint(game));
+  if (std::optional<Finding> found = CheckWindow(game, *Controls_, Options_.Ignored)) {
+    Found_ = std::move(found);
+    PrintFinding(Found_->Check, Found_->What);
+  }
+}
+
+void Monkey::Stop() {
+  Stopped_ = true;
+  // exit, not quit: quit would first ask every window to close, and the game would ask to save.
+  QCoreApplication::exit(0);
+}
+
+void Monkey::Note(std::string event) {
+  if (Acting_.size() > 1) {
+    event.insert(0, 2 * (Acting_.size() - 1), ' ');
+  }
+  Log_.Record(std::move(event));
+}
+
+// The window manager's part: a window the player turns to becomes the active one.
+bool Monkey::MakeActive(QWidget* window) {
+  if (window->isActiveWindow()) {
+    return true;
+  }
+  window->raise();
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  return window->isActiveWindow();
+}
+
+Game& Monkey::TheGame() const {
+  return Form_->GameState();
+}
+
+Qt::MouseButton Monkey::AnyButton() {
+  switch (Random_.Weighted({80, 10, 10})) {
+    case 0:
+      return Qt::LeftButton;
+    case 1:
+      return Qt::RightButton;
+    default:
+      return Qt::MiddleButton;
+  }
+}
+
+QPoint Monkey::AnyPointOf(const QWidget& widget) {
+  return {
+      static_cast<int>(Random_.Below(static_cast<std::uint32_t>(std::max(1, widget.width())))),
+      static_cast<int>(Random_.Below(static_cast<std::uint32_t>(std::max(1, widget.height()))))};
+}
+
+void Monkey::KeyTo(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
+  QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+  if (handle == nullptr) {
+    return;
+  }
+  Input_.Key(handle, key, modifiers, WindowInput::TextOf(key));
+}
+
+std::string Monkey::NameOf(const QObject* object) {
+  if (object == nullptr) {
+    return "(nothing)";
+  }
+  const QString name = object->objectName();
+  return name.isEmpty() ? std::string(object->metaObject()->className()) : name.toStdString();
+}
+
+std::string Monkey::KeyName(int key, Qt::KeyboardModifiers modifiers) {
+  return QKeySequence(static_cast<int>(modifiers) | key).toString().toStdString();
+}
+
+}  // namespace tsifrel::monkey

@@ -1,0 +1,311 @@
+// The monkey's events on popups (menus, context menus) and on modal boxes and dialogs, which it
+// answers at random from inside their own event loops.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "Monkey.h"
+#include "window/Unit1.h"
+
+namespace tsifrel::monkey {
+namespace {
+
+// The access key of a caption ("&Да" gives Д), or 0.
+int AccessKey(const QString& caption) {
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  if (amp < 0 || amp + 1 >= caption.size()) {
+    return 0;
+  }
+  return caption.at(amp + 1).toUpper().unicode();
+}
+
+// The start of a box's text with its numbers and file names left out, so that the boxes of a
+// kind count together.
+std::string Shortened(const QString& text) {
+  QString kind = text.left(40).simplified();
+  kind.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+  kind.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"?")), QStringLiteral("\"…\""));
+  return kind.toStdString();
+}
+
+}  // namespace
+
+void Monkey::ActOnPopup(QWidget* popup) {
+  auto* menu = qobject_cast<QMenu*>(popup);
+  switch (Random_.Weighted({menu != nullptr ? 55 : 0, 10, 10, 25})) {
+    case 0: {
+      const QList<QAction*> items = menu->actions();
+      if (items.isEmpty()) {
+        break;
+      }
+      QAction* item =
+          items.at(static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(items.size()))));
+      const QRect place = menu->actionGeometry(item);
+      const QPoint point =
+          place.isEmpty() ? AnyPointOf(*menu)
+                          : QPoint(place.left() + static_cast<int>(Random_.Below(place.width())),
+                                   place.top() + static_cast<int>(Random_.Below(place.height())));
+      const Qt::MouseButton button = Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton();
+      Note("menu " + NameOf(menu) + ": click (button " + std::to_string(static_cast<int>(button)) +
+           ") on " +
+           (item->isSeparator() ? "a separator"
+                                : NameOf(item) + " \"" + Shortened(item->text()) + "\""));
+      Input_.Click(menu, point, button);
+      break;
+    }
+    case 1: {
+      const QPoint point = AnyPointOf(*popup);
+      Note("popup " + NameOf(popup) + ": click inside at " + std::to_string(point.x()) + "," +
+           std::to_string(point.y()));
+      Input_.Click(popup, point, AnyButton());
+      break;
+    }
+    case 2: {
+      // A press beside the popup closes it; the window under it is the modal one, if any.
+      QWidget* behind = QApplication::activeModalWidget();
+      if (behind == nullptr) {
+        behind = Form_.get();
+      }
+      const QPoint point = AnyPointOf(*behind);
+      Note("popup " + NameOf(popup) + ": click beside it on " + NameOf(behind) + " at " +
+           std::to_string(point.x()) + "," + std::to_string(point.y()));
+      Input_.Click(behind, point, AnyButton());
+      break;
+    }
+    default: {
+      static const std::vector<int> Keys{
+          Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+          Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Escape,
+          Qt::Key_Space,  Qt::Key_Alt,    Qt::Key_Home,  Qt::Key_End,    0};
+      int key = Random_.Pick(Keys);
+      if (key == 0) {
+        key = Qt::Key_A + static_cast<int>(Random_.Below(26));
+      }
+      Note("popup " + NameOf(popup) + ": key " + KeyName(key, Qt::NoModifier));
+      KeyTo(popup, key);
+      break;
+    }
+  }
+}
+
+void Monkey::ActOnModal(QWidget* modal) {
+  if (LastModalCounted_ != modal) {
+    LastModalCounted_ = modal;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      Count("box \"" + box->windowTitle().toStdString() + "\": " + Shortened(box->text()));
+    } else {
+      Count("dialog " + NameOf(modal));
+    }
+  }
+  MakeActive(modal);
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    AnswerMessageBox(*box);
+  } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    AnswerFileDialog(*files);
+  } else if (auto* colours = qobject_cast<QColorDialog*>(modal)) {
+    AnswerColourDialog(*colours);
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    AnswerOtherDialog(*dialog);
+  } else {
+    Note("modal " + NameOf(modal) + ": Escape");
+    KeyTo(modal, Qt::Key_Escape);
+  }
+}
+
+void Monkey::AnswerMessageBox(QMessageBox& box) {
+  const QList<QAbstractButton*> buttons = box.buttons();
+  const auto anyButton = [&] {
+    return buttons.at(
+        static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(buttons.size()))));
+  };
+  const std::string name = "box \"" + box.windowTitle().toStdString() + "\"";
+  switch (Random_.Weighted(
+      {buttons.isEmpty() ? 0 : 45, 10, 10, 8, 10, buttons.isEmpty() ? 0 : 7, 5, 5})) {
+    case 0: {
+      QAbstractButton* button = anyButton();
+      const Qt::MouseButton mouse = Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton();
+      Note(name + ": click (button " + std::to_string(static_cast<int>(mouse)) + ") on \"" +
+           button->text().toStdString() + "\"");
+      Input_.Click(button, AnyPointOf(*button), mouse);
+      break;
+    }
+    case 1:
+      Note(name + ": Return");
+      KeyTo(&box, Qt::Key_Return);
+      break;
+    case 2:
+      Note(name + ": Escape");
+      KeyTo(&box, Qt::Key_Escape);
+      break;
+    case 3:
+      Note(name + ": Space on " + NameOf(box.focusWidget()));
+      KeyTo(&box, Qt::Key_Space);
+      break;
+    case 4: {
+      static const std::vector<std::pair<int, Qt::KeyboardModifiers>> Moves{
+          {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Backtab, Qt::ShiftModifier},
+          {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+          {Qt::Key_Up, Qt::NoModifier},   {Qt::Key_Down, Qt::NoModifier}};
+      const auto& [key, modifiers] = Random_.Pick(Moves);
+      Note(name + ": key " + KeyName(key, modifiers));
+      KeyTo(&box, key, modifiers);
+      break;
+    }
+    case 5: {
+      QAbstractButton* button = anyButton();
+      int key = AccessKey(button->text());
+      if (key == 0) {
+        key = Qt::Key_A + static_cast<int>(Random_.Below(26));
+      }
+      Note(name + ": " + KeyName(key, Qt::AltModifier) + " (button \"" +
+           button->text().toStdString() + "\")");
+      KeyTo(&box, key, Qt::AltModifier);
+      break;
+    }
+    case 6: {
+      const QPoint point = AnyPointOf(box);
+      const Qt::MouseButton mouse = AnyButton();
+      Note(name + ": click (button " + std::to_string(static_cast<int>(mouse)) + ") at " +
+           std::to_string(point.x()) + "," + std::to_string(point.y()));
+      Input_.Click(&box, point, mouse);
+      break;
+    }
+    default: {
+      static const std::vector<int> Keys{Qt::Key_F1, Qt::Key_Y, Qt::Key_N,     0x414,
+                                         0x41d,      Qt::Key_1, Qt::Key_Delete};
+      const int key = Random_.Pick(Keys);
+      Note(name + ": key " + KeyName(key, Qt::NoModifier));
+      KeyTo(&box, key);
+      break;
+    }
+  }
+}
+
+// A file dialog gets a file of the pool and is accepted (in one of the player's ways), or is
+// cancelled, or only sees the focus move. Typed names and the lists are left alone, so that a
+// run never reaches a file outside its folder.
+void Monkey::AnswerFileDialog(QFileDialog& dialog) {
+  const std::string name = NameOf(&dialog);
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  switch (Random_.Weighted({60, 25, 15})) {
+    case 0: {
+      Pool_.Refresh(TheGame());
+      const PoolChoice choice = name == "SaveDialog1"          ? Pool_.SaveTarget()
+                                : name == "OpenPictureDialog1" ? Pool_.PictureTarget()
+                                                               : Pool_.OpenTarget();
+      Count("file for " + name + ": " + choice.Label);
+      dialog.selectFile(QFile::decodeName(choice.Path.c_str()));
+      switch (Random_.Weighted({50, buttons != nullptr ? 25 : 0, 25})) {
+        case 0:
+          Note(name + ": " + choice.Label + ", accepted");
+          // QFileDialog's own accept (protected there) runs through QDialog's.
+          static_cast<QDialog&>(dialog).accept();
+          break;
+        case 1: {
+          QPushButton* accept = buttons->button(dialog.acceptMode() == QFileDialog::AcceptSave
+                                                    ? QDialogButtonBox::Save
+                                                    : QDialogButtonBox::Open);
+          if (accept == nullptr) {
+            Note(name + ": " + choice.Label + ", no accept button");
+            break;
+          }
+          Note(name + ": " + choice.Label + ", click on \"" + accept->text().toStdString() + "\"" +
+               (accept->isEnabled() ? "" : " (disabled)"));
+          Input_.Click(accept, AnyPointOf(*accept), Qt::LeftButton);
+          break;
+        }
+        default:
+          if (auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            nameField->setFocus(Qt::OtherFocusReason);
+          }
+          Note(name + ": " + choice.Label + ", Return in the name field");
+          KeyTo(&dialog, Qt::Key_Return);
+          break;
+      }
+      break;
+    }
+    case 1:
+      switch (Random_.Weighted({40, 30, buttons != nullptr ? 30 : 0})) {
+        case 0:
+          Note(name + ": cancelled");
+          dialog.reject();
+          break;
+        case 1:
+          Note(name + ": Escape");
+          KeyTo(&dialog, Qt::Key_Escape);
+          break;
+        default: {
+          QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+          if (cancel == nullptr) {
+            Note(name + ": no cancel button");
+            break;
+          }
+          Note(name + ": click on \"" + cancel->text().toStdString() + "\"");
+          Input_.Click(cancel, AnyPointOf(*cancel), Qt::LeftButton);
+          break;
+        }
+      }
+      break;
+    default: {
+      const bool forward = Random_.Chance(2, 3);
+      Note(name + (forward ? ": Tab" : ": Backtab"));
+      KeyTo(&dialog, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+            forward ? Qt::NoModifier : Qt::ShiftModifier);
+      break;
+    }
+  }
+}
+
+// The colour dialog is answered without its screen picker, which would take the whole screen.
+void Monkey::AnswerColourDialog(QColorDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  switch (Random_.Weighted({40, 20, 15, 10, buttons != nullptr ? 15 : 0})) {
+    case 0: {
+      const QColor colour = QColor::fromRgb(Random_.Next32() & 0xffffffU);
+      Note("colour dialog: " + colour.name().toStdString() + ", accepted");
+      dialog.setCurrentColor(colour);
+      dialog.accept();
+      break;
+    }
+    case 1:
+      Note("colour dialog: Return");
+      KeyTo(&dialog, Qt::Key_Return);
+      break;
+    case 2:
+      Note("colour dialog: Escape");
+      KeyTo(&dialog, Qt::Key_Escape);
+      break;
+    case 3:
+      Note("colour dialog: cancelled");
+      dialog.reject();
+      break;
+    default: {
+      const QList<QAbstractButton*> all = buttons->buttons();
+      QAbstractButton* button =
+          all.at(static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(all.size()))));
+      Note("colour dialog: click on \"" + button->text().toStdString() + "\"");
+      Input_.Click(button, AnyPointOf(*button), Qt::LeftButton);
+      break;
+    }
+  }
+}
+
+void Monkey::AnswerOtherDialog(QDialog& dialog) {
+  if (Random_.Chance(1, 2)) {
+    Note("dialog " + NameOf(&dialog) + ": Escape");
+    KeyTo(&dialog, Qt::Key_Escape);
+  } else {
+    Note("dialog " + NameOf(&dialog) + ": cancelled");
+    dialog.reject();
+  }
+}
+
+}  // namespace tsifrel::monkey

@@ -52,9 +52,11 @@ void ActivateWindowOf(QWidget* control) {
   }
 }
 
-void Click(QWidget* control) {
+void Click(QWidget* control, Qt::MouseButton button) {
   ActivateWindowOf(control);
-  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+  QWidget* window = control->window();
+  QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier,
+                    control->mapTo(window, control->rect().center()));
 }
 
 namespace {

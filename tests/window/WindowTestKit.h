@@ -36,9 +36,10 @@ QWidget* CellButtonAt(const TForm1& form, int windowRow, int col);
 // box or a dialog of the window has closed, and waits until it is.
 void ActivateWindowOf(QWidget* control);
 
-// A mouse click in the middle of a control, as the player makes it. A click on a window that
-// is not active activates it first.
-void Click(QWidget* control);
+// A mouse click in the middle of a control, as the player makes it: through the control's
+// window, which passes it on to whatever lies there, the way the window system's clicks come.
+// A click on a window that is not active activates it first.
+void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
 
 // A menu item chosen with the mouse: a click on its menu in the menu bar, then on the item.
 // With only a menu bar name, the click on the menu bar runs that command itself ("Подсказка").

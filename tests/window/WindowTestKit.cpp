@@ -173,6 +173,7 @@ void BoxAnswerer::Poll() {
   seen.HasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
   seen.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
   seen.OwnedByMainWindow = box->parentWidget() == &Form_;
+  seen.Width = box->width();
   for (QAbstractButton* button : box->buttons()) {
     seen.Buttons << button->text();
   }

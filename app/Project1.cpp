@@ -1,5 +1,7 @@
 // Project1: creates the main window and runs the message loop until the window has closed.
 
+#include <optional>
+
 #include <QApplication>
 
 #include "window/Translation.h"
@@ -9,7 +11,9 @@ int main(int, char* argv[]) {
   // The program reads no command line: Qt gets the program's name only.
   int qtArgumentCount = 1;
   char* qtArguments[] = {argv[0], nullptr};
+  std::optional<tsifrel::RussianSystemLocale> russianLocale(std::in_place);
   QApplication application(qtArgumentCount, qtArguments);
+  russianLocale.reset();
   QApplication::setStyle(QStringLiteral("Fusion"));
   tsifrel::InstallQtRussian(application);
 

@@ -220,6 +220,7 @@ void TForm1::CreateAboutPanel() {
   BitBtn2->setGeometry(64, 274, 89, 25);
   BitBtn2->setText(QStringLiteral("OK"));
   BitBtn2->SetGlyph(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BitBtn2->SetClickedByEnter(true);
   connect(BitBtn2, &PushButton::clicked, this, &TForm1::Panel7Exit);
   Panel7->hide();
 }
@@ -260,6 +261,7 @@ void TForm1::CreateSettingsPanel() {
   BitBtn3->setGeometry(64, 128, 89, 25);
   BitBtn3->setText(QStringLiteral("OK"));
   BitBtn3->SetGlyph(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BitBtn3->SetClickedByEnter(true);
   connect(BitBtn3, &PushButton::clicked, this, &TForm1::Panel8Exit);
   Panel8->hide();
 }

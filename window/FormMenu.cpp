@@ -2,10 +2,13 @@
 // stands on the menu bar itself.
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleFactory>
 
+#include "window/MenuBarStyle.h"
 #include "window/Unit1.h"
 
 namespace tsifrel {
@@ -32,6 +35,9 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
+  auto* barStyle = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+  barStyle->setParent(bar);
+  bar->setStyle(barStyle);
 
   QMenu* a1 = AddMenu(bar, "A1", QStringLiteral("Игра"));
   connect(AddItem(a1, "N2", QStringLiteral("Новая игра")), &QAction::triggered, this,

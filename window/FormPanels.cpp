@@ -46,20 +46,6 @@ void TForm1::Panel8Exit() {
   Panel8->hide();
 }
 
-// A panel is left when the focus moves from a control inside it to another control of the
-// window; the focus going to another window or to a menu does not count.
-void TForm1::FocusChanged(QWidget* old, QWidget* now) {
-  if (old == nullptr || now == nullptr || now->window() != this) {
-    return;
-  }
-  if (Panel7->isAncestorOf(old) && !Panel7->isAncestorOf(now)) {
-    Panel7Exit();
-  }
-  if (Panel8->isAncestorOf(old) && !Panel8->isAncestorOf(now)) {
-    Panel8Exit();
-  }
-}
-
 void TForm1::Label21Click() {
   const StartingCursor starting;
   QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Label21->text()));

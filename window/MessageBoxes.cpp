@@ -1,11 +1,34 @@
 #include "window/MessageBoxes.h"
 
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "window/Cursors.h"
 
 namespace tsifrel {
 namespace {
+
+// Room for what the title bar shows beside the caption (the window's icon, its buttons and the
+// gaps between them), in lines of the title font.
+constexpr int TitleBarRoomInLines = 6;
+
+// The window manager shows the caption in the title bar, but the box sizes itself to its text
+// alone, so a short text would cut the caption. A spacer as wide as the caption with the room
+// of the title bar keeps the box at least that wide.
+void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int width = metrics.horizontalAdvance(caption) + TitleBarRoomInLines * metrics.height();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 QMessageBox::StandardButton RunBox(QWidget* owner, const QString& caption, const QString& text,
                                    QMessageBox::StandardButtons buttons,
@@ -16,6 +39,7 @@ QMessageBox::StandardButton RunBox(QWidget* owner, const QString& caption, const
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+  KeepCaptionWhole(box, caption);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;

@@ -1,6 +1,7 @@
 #include "window/PushButton.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "window/ClassicFrame.h"
@@ -62,6 +63,29 @@ bool PushButton::event(QEvent* event) {
     setFocus(Qt::ShortcutFocusReason);
   }
   return QAbstractButton::event(event);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (ClickedByEnter_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
+// The focus enters the button before the press reaches it, and a struck cell's button is
+// hidden by then: a press on a hidden button presses nothing.
+void PushButton::mousePressEvent(QMouseEvent* event) {
+  if (!isVisible()) {
+    return;
+  }
+  QAbstractButton::mousePressEvent(event);
+}
+
+void PushButton::hideEvent(QHideEvent* event) {
+  setDown(false);
+  QAbstractButton::hideEvent(event);
 }
 
 void PushButton::focusInEvent(QFocusEvent* event) {

@@ -10,7 +10,11 @@ namespace tsifrel {
 //
 // Entered() is emitted when the keyboard focus really enters the button (FocusReallyEntered):
 // the buttons that act on entering (the cell buttons, Button221, BitBtn1) connect to it; the
-// others use clicked().
+// others use clicked(), and Enter presses them as Space does.
+//
+// A button hidden while the mouse holds it down (a struck cell) never sees the release, so it
+// rests as it is hidden and takes no press while hidden; shown again, it looks like every
+// other button.
 class PushButton : public QAbstractButton {
   Q_OBJECT
 
@@ -19,6 +23,9 @@ class PushButton : public QAbstractButton {
 
   // A glyph drawn to the left of the caption; its disabled look comes from the icon.
   void SetGlyph(const QIcon& glyph) { Glyph_ = glyph; }
+
+  // For a button whose job is its click: the Enter key clicks it too.
+  void SetClickedByEnter(bool clicked) { ClickedByEnter_ = clicked; }
 
   QSize sizeHint() const override;
 
@@ -29,9 +36,13 @@ class PushButton : public QAbstractButton {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QIcon Glyph_;
+  bool ClickedByEnter_ = false;
 };
 
 }  // namespace tsifrel

@@ -1,6 +1,9 @@
 #include "window/Unit1.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +11,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
 
 #include "window/CellButton.h"
 #include "window/Cursors.h"
@@ -19,6 +25,7 @@
 #include "window/Panel.h"
 #include "window/PushButton.h"
 #include "window/SavedGameDialogs.h"
+#include "window/ScreenPlacement.h"
 #include "window/UpDown.h"
 
 namespace tsifrel {
@@ -56,20 +63,16 @@ TForm1::TForm1(QWidget* parent)
   CreateFocusOrder();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(345, 107);
+  WatchControls();
+  PlaceOnScreen();
 
   Help_ = new HelpViewer(this);
-  qApp->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
 
   FormCreate();
   SyncControls();
 }
 
-TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
-  disconnect(qApp, nullptr, this, nullptr);
-}
+TForm1::~TForm1() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Window events
@@ -78,6 +81,7 @@ bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate && !Activated_) {
     Activated_ = true;
+    KeepFrameOnScreen();
     FormActivate();
   }
   return handled;
@@ -87,13 +91,48 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormCloseQuery(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    auto* focused = static_cast<QWidget*>(watched);
-    if (focused == QApplication::focusWidget() && focused->window() == this &&
-        HandleNavigationKey(focused, static_cast<const QKeyEvent&>(*event))) {
-      return true;
+// The form watches every control of its client area (and the area itself).
+void TForm1::WatchControls() {
+  QList<QWidget*> controls = Client_->findChildren<QWidget*>();
+  controls << Client_;
+  for (QWidget* control : controls) {
+    control->installEventFilter(this);
+    // Qt gives a control the focus on a press of any mouse button, before a filter sees the
+    // press. Such a control keeps the focus from the keyboard, and the filter gives it the
+    // focus on a press of the primary button only.
+    if ((control->focusPolicy() & Qt::ClickFocus) != 0) {
+      control->setFocusPolicy(Qt::TabFocus);
     }
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  auto* control = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      // Only the primary button presses buttons, chooses cells or scrolls; the others do
+      // nothing anywhere on the form.
+      if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return true;
+      }
+      if (event->type() != QEvent::MouseButtonRelease && control->isEnabled() &&
+          (control->focusPolicy() & Qt::TabFocus) != 0) {
+        control->setFocus(Qt::MouseFocusReason);
+      }
+      break;
+    case QEvent::KeyPress:
+      if (control == QApplication::focusWidget() &&
+          HandleNavigationKey(control, static_cast<const QKeyEvent&>(*event))) {
+        return true;
+      }
+      break;
+    case QEvent::FocusIn:
+      HidePanelsTheFocusLeft();
+      break;
+    default:
+      break;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -154,6 +193,57 @@ bool TForm1::HandleNavigationKey(QWidget* focused, const QKeyEvent& key) {
 
 void TForm1::ParkFocusOnPanel5() {
   Panel5->setFocus(Qt::OtherFocusReason);
+  // While the window is not active (a dialog has just closed) the focus moves without an
+  // event, so the panels are checked here as well.
+  HidePanelsTheFocusLeft();
+}
+
+// A panel is left when the window's own focus child moves from a control inside the panel to
+// another control of the window. The focus child stays where it was while another window or
+// the menu bar has the keyboard, so neither leaves a panel.
+void TForm1::HidePanelsTheFocusLeft() {
+  QWidget* now = focusWidget();
+  if (now == nullptr || (now != Client_ && !Client_->isAncestorOf(now))) {
+    return;
+  }
+  const QWidget* old = std::exchange(FocusChild_, now);
+  if (old == nullptr || old == now) {
+    return;
+  }
+  if (Panel7->isAncestorOf(old) && !Panel7->isAncestorOf(now)) {
+    Panel7Exit();
+  }
+  if (Panel8->isAncestorOf(old) && !Panel8->isAncestorOf(now)) {
+    Panel8Exit();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's place on the screen
+
+// The frame's corner goes to the designed position. The frame is not known before the window
+// is shown, so the position is handed to the window system as that of the frame.
+void TForm1::PlaceOnScreen() {
+  adjustSize();
+  const QScreen* screen = QGuiApplication::screenAt(DesignedPosition);
+  if (screen == nullptr) {
+    screen = QGuiApplication::primaryScreen();
+  }
+  const QPoint place = screen == nullptr ? DesignedPosition
+                                         : FramePlacement(DesignedPosition, frameGeometry().size(),
+                                                          screen->availableGeometry());
+  move(place);
+  winId();
+  windowHandle()->setFramePosition(place);
+}
+
+// Once shown, with its frame known, a window that does not fit moves just inside the screen.
+void TForm1::KeepFrameOnScreen() {
+  const QRect frame = frameGeometry();
+  const QPoint place = FramePlacement(frame.topLeft(), frame.size(), screen()->availableGeometry());
+  if (place != frame.topLeft()) {
+    windowHandle()->setFramePosition(place);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,23 +330,15 @@ void TForm1::FormActivate() {
   GridButtons[0][0]->setFocus(Qt::OtherFocusReason);
 }
 
-// Closing offers to save a game in progress; the window then closes whatever the answer,
-// unless that save failed: the error is shown and the window stays open.
+// Closing offers to save a game in progress, the save under the hourglass as from the menu;
+// the window then closes whatever the answer, unless that save failed: the error is shown and
+// the window stays open.
 void TForm1::FormCloseQuery(QCloseEvent* event) {
-  try {
-    SavedGames_.OfferSave();
-  } catch (const SaveFileError& error) {
-    ShowSaveError(error);
+  if (RunHandler(Busy::Hourglass, [this] { SavedGames_.OfferSave(); })) {
+    event->accept();
+  } else {
     event->ignore();
-    return;
   }
-  SyncControls();
-  event->accept();
-}
-
-void TForm1::ShowSaveError(const SaveFileError& error) {
-  SyncControls();
-  ShowMessageBox(this, QStringLiteral("Цифрель"), QString::fromUtf8(error.what()));
 }
 
 // "Выход" closes the window through the closing steps, with or without a game in progress.
@@ -268,75 +350,79 @@ void TForm1::N6Click() {
 // Game commands
 
 void TForm1::N2Click() {
-  const Hourglass hourglass;
-  Game_.N2Click();
-  SyncControls();
+  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); });
 }
 
 void TForm1::LevelItemClick(int level) {
-  const Hourglass hourglass;
-  Game_.LevelItemClick(level);
-  SyncControls();
+  RunHandler(Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); });
 }
 
 void TForm1::N3Click() {
-  RunSavedGameCommand(&SaveCommands::N3Click);
+  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); });
 }
 
 void TForm1::N4Click() {
-  RunSavedGameCommand(&SaveCommands::N4Click);
-}
-
-// Save and Open under the hourglass; a save that fails is shown in the error box.
-void TForm1::RunSavedGameCommand(void (SaveCommands::*command)()) {
-  {
-    const Hourglass hourglass;
-    try {
-      (SavedGames_.*command)();
-    } catch (const SaveFileError& error) {
-      ShowSaveError(error);
-    }
-  }
-  SyncControls();
+  RunHandler(Busy::Hourglass, [this] { SavedGames_.N4Click(); });
 }
 
 void TForm1::N7Click() {
-  const Hourglass hourglass;
-  Game_.N7Click();
-  SyncControls();
+  RunHandler(Busy::Hourglass, [this] { Game_.N7Click(); });
 }
 
 void TForm1::Button221Enter() {
-  const Hourglass hourglass;
-  Game_.Button221Enter();
-  SyncControls();
+  RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); });
 }
 
 void TForm1::BitBtn1Enter() {
   const bool focused = BitBtn1->hasFocus();
-  if (focused) {
-    const Hourglass hourglass;
-    Game_.BitBtn1Enter(focused);
-  }
-  SyncControls();
+  RunHandler(focused ? Busy::Hourglass : Busy::No, [this, focused] {
+    if (focused) {
+      Game_.BitBtn1Enter(focused);
+    }
+  });
 }
 
 void TForm1::Button11Enter(const CellButton* button) {
-  Game_.Button11Enter(button->WindowRow(), button->Col());
-  SyncControls();
+  RunHandler(Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); });
 }
 
 void TForm1::Button1Enter(const CellButton* button) {
-  Game_.Button1Enter(button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
-                     button->Col());
-  ParkFocusOnPanel5();
-  SyncControls();
+  RunHandler(Busy::No, [this, button] {
+    Game_.Button1Enter(
+        button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+        button->Col());
+    ParkFocusOnPanel5();
+  });
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {
-  if (Game_.UpDown1ArrowClick(arrow)) {
+  RunHandler(Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); });
+}
+
+bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
+  QString failure;
+  {
+    std::optional<Hourglass> hourglass;
+    if (busy == Busy::Hourglass) {
+      hourglass.emplace();
+    }
+    try {
+      work();
+    } catch (const std::bad_alloc&) {
+      failure = QStringLiteral("Недостаточно памяти для этого действия.");
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+    }
     SyncControls();
   }
+  if (!failure.isNull()) {
+    ShowError(failure);
+  }
+  return failure.isNull();
+}
+
+void TForm1::ShowError(const QString& text) {
+  ShowMessageBox(this, QStringLiteral("Цифрель"), text);
 }
 
 }  // namespace tsifrel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "engine/Game.h"
 #include "savegame/SaveCommands.h"
@@ -38,6 +40,8 @@ class TForm1 final : public QMainWindow, public WindowLink {
  public:
   static constexpr int ClientWidth = 262;
   static constexpr int ClientHeight = 406;
+  // Where the window's outer frame opens, when the screen has room for it there.
+  static constexpr QPoint DesignedPosition{345, 107};
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -90,7 +94,6 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void LevelItemClick(int level);
   void N3Click();
   void N4Click();
-  void RunSavedGameCommand(void (SaveCommands::*command)());
   void N6Click();
   void N7Click();
   void Button221Enter();
@@ -98,7 +101,14 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void Button11Enter(const CellButton* button);
   void Button1Enter(const CellButton* button);
   void UpDown1ArrowClicked(Arrow arrow);
-  void ShowSaveError(const SaveFileError& error);
+
+  // Runs the work of a handler: under the hourglass when the operation may take a while, with
+  // the controls brought up to date afterwards. An error that escapes the work is shown in the
+  // error box; the game procedures leave the game as it was when they fail, so the window goes
+  // on with that game. False when the work failed.
+  enum class Busy { No, Hourglass };
+  bool RunHandler(Busy busy, const std::function<void()>& work);
+  void ShowError(const QString& text);
 
   // ---- Handlers of the help, About and background panels (FormPanels.cpp) ----
   void N10Click();
@@ -109,16 +119,22 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void Label21Click();
   void RadioButton1Click();
   void RadioButton2Click();
-  void FocusChanged(QWidget* old, QWidget* now);
 
-  // ---- Keyboard focus ----
+  // ---- Mouse and keyboard ----
+  void WatchControls();
   bool HandleNavigationKey(QWidget* focused, const QKeyEvent& key);
   void ParkFocusOnPanel5();
+  void HidePanelsTheFocusLeft();
+
+  // ---- The window's place on the screen ----
+  void PlaceOnScreen();
+  void KeepFrameOnScreen();
 
   Game Game_{*this};
   SaveCommands SavedGames_{Game_, *this};
   bool Activated_ = false;
   FocusOrder Focus_;
+  QPointer<QWidget> FocusChild_;  // the window's focus child when the panels last looked
 
   QWidget* Client_ = nullptr;
 

@@ -498,11 +498,12 @@ class PlayTest : public QObject {
     Click(Control(*Form, QStringLiteral("BitBtn2")));
     QVERIFY(!Shown(*Form, "Panel7"));
 
-    ChooseMenuItem(*Form, "A1", "N2");
+    // The panel covers the grid; the bottom edge row shows below it.
+    ShowSheet(*Form, DistinctRows(25), 0);
     ChooseMenuItem(*Form, "N9", "N12");
-    Click(CellButtonAt(*Form, 1, 9));  // leaves the panel, and chooses the cell as well
+    Click(CellButtonAt(*Form, 21, 1));  // leaves the panel, and chooses row 21's cell as well
     QVERIFY(!Shown(*Form, "Panel7"));
-    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("9"));
+    QCOMPARE(CaptionOf(*Form, "Panel5"), QStringLiteral("3"));
 
     ChooseMenuItem(*Form, "N9", "N12");
     ChooseMenuItem(*Form, "A1", "N2");  // the repaint parks the focus on Panel5

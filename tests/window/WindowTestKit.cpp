@@ -52,9 +52,11 @@ void ActivateWindowOf(QWidget* control) {
   }
 }
 
-void Click(QWidget* control) {
+void Click(QWidget* control, Qt::MouseButton button) {
   ActivateWindowOf(control);
-  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+  QWidget* window = control->window();
+  QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier,
+                    control->mapTo(window, control->rect().center()));
 }
 
 namespace {
@@ -171,6 +173,7 @@ void BoxAnswerer::Poll() {
   seen.HasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
   seen.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
   seen.OwnedByMainWindow = box->parentWidget() == &Form_;
+  seen.Width = box->width();
   for (QAbstractButton* button : box->buttons()) {
     seen.Buttons << button->text();
   }

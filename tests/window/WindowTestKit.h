@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include "window/Translation.h"
 #include "window/Unit1.h"
 
 class QAbstractButton;
@@ -36,9 +38,10 @@ QWidget* CellButtonAt(const TForm1& form, int windowRow, int col);
 // box or a dialog of the window has closed, and waits until it is.
 void ActivateWindowOf(QWidget* control);
 
-// A mouse click in the middle of a control, as the player makes it. A click on a window that
-// is not active activates it first.
-void Click(QWidget* control);
+// A mouse click in the middle of a control, as the player makes it: through the control's
+// window, which passes it on to whatever lies there, the way the window system's clicks come.
+// A click on a window that is not active activates it first.
+void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
 
 // A menu item chosen with the mouse: a click on its menu in the menu bar, then on the item.
 // With only a menu bar name, the click on the menu bar runs that command itself ("Подсказка").
@@ -72,6 +75,7 @@ struct SeenBox {
   bool ApplicationModal = false;
   bool OwnedByMainWindow = false;
   QStringList Buttons;
+  int Width = 0;
 };
 
 // Answers the program's modal message boxes while it lives: each box that appears is recorded
@@ -122,12 +126,14 @@ void PrepareApplication(QApplication& application);
 
 }  // namespace tsifrel::test
 
-// The main function of a window test: the application as the program sets it up (its style
-// and Qt's Russian translation), then the test object's slots.
-#define TSIFREL_WINDOW_TEST_MAIN(TestObject)        \
-  int main(int argc, char* argv[]) {                \
-    QApplication application(argc, argv);           \
-    tsifrel::test::PrepareApplication(application); \
-    TestObject test;                                \
-    return QTest::qExec(&test, argc, argv);         \
+// The main function of a window test: the application as the program sets it up (its style,
+// the Russian locale and Qt's Russian translation), then the test object's slots.
+#define TSIFREL_WINDOW_TEST_MAIN(TestObject)                            \
+  int main(int argc, char* argv[]) {                                    \
+    std::optional<tsifrel::RussianSystemLocale> russian(std::in_place); \
+    QApplication application(argc, argv);                               \
+    russian.reset();                                                    \
+    tsifrel::test::PrepareApplication(application);                     \
+    TestObject test;                                                    \
+    return QTest::qExec(&test, argc, argv);                             \
   }

@@ -1,0 +1,264 @@
+// The window among the desktop's ways: the look of buttons after the board is shown again,
+// which mouse buttons act, Enter and Space on buttons, the menu bar holding the keyboard, the
+// width of the boxes, the window's place on the screen, an error that escapes a handler, and
+// the language of the texts Qt formats itself.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "WindowTestKit.h"
+#include "window/ScreenPlacement.h"
+
+namespace tsifrel::test {
+namespace {
+
+QString FocusName() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+QAbstractButton* ButtonAt(const TForm1& form, int windowRow, int col) {
+  return qobject_cast<QAbstractButton*>(CellButtonAt(form, windowRow, col));
+}
+
+QImage Look(QWidget* control) {
+  return control->grab().toImage();
+}
+
+// Whether any pixel of the image has the colour.
+bool Shows(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { Form = ShowForm(); }
+  void cleanup() {
+    Form.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // A struck button is hidden while the mouse still holds it down. Shown again in the next
+  // game, it rests like every other button.
+  void ButtonsHiddenWhileHeldRestWhenShownAgain() {
+    ChooseMenuItem(*Form, "N1", "N16");
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
+    Click(CellButtonAt(*Form, 1, 9));
+    Click(CellButtonAt(*Form, 2, 2));
+    QCOMPARE(Form->GameState().History.size(), 2U);
+    ChooseMenuItem(*Form, "A1", "N2");
+    for (int row = 0; row <= 21; ++row) {
+      for (int col = 1; col <= 9; ++col) {
+        QVERIFY2(!ButtonAt(*Form, row, col)->isDown(),
+                 qPrintable(CellButtonAt(*Form, row, col)->objectName()));
+      }
+    }
+    // Row 2 of the opening begins 1 1, as row 1 begins.
+    QCOMPARE(Look(CellButtonAt(*Form, 2, 1)), Look(CellButtonAt(*Form, 1, 1)));
+    QCOMPARE(Look(CellButtonAt(*Form, 2, 2)), Look(CellButtonAt(*Form, 1, 1)));
+  }
+
+  void OnlyThePrimaryButtonActs_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("target");
+    for (const auto& [name, button] :
+         {std::pair{"right", Qt::RightButton}, std::pair{"middle", Qt::MiddleButton}}) {
+      for (const char* target : {"pair", "undo", "rewrite", "scroll"}) {
+        QTest::addRow("%s on %s", name, target) << static_cast<int>(button) << target;
+      }
+    }
+  }
+
+  // The other buttons neither choose cells, nor undo, nor rewrite, nor scroll, nor take the
+  // focus.
+  void OnlyThePrimaryButtonActs() {
+    QFETCH(int, button);
+    QFETCH(QString, target);
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+    QStringList rows{"123456789", "111213141", "516171819"};
+    for (int row = 3; row < 25; ++row) {
+      rows << "987654321";
+    }
+    ShowSheet(*Form, rows, 0);
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));  // a struck pair, to undo
+    const Game& game = Form->GameState();
+    const SheetRows sheet = game.Sheet;
+    const std::int32_t topRow = game.TopRow;
+    if (target == "pair") {
+      Click(CellButtonAt(*Form, 2, 2), mouseButton);
+      Click(CellButtonAt(*Form, 2, 3), mouseButton);
+    } else if (target == "undo") {
+      Click(Control(*Form, QStringLiteral("BitBtn1")), mouseButton);
+    } else if (target == "rewrite") {
+      Click(Control(*Form, QStringLiteral("Button221")), mouseButton);
+    } else {
+      Click(Control(*Form, QStringLiteral("UpDown1")), mouseButton);
+    }
+    QCOMPARE(game.Sheet, sheet);
+    QCOMPARE(game.TopRow, topRow);
+    QCOMPARE(game.History.size(), 1U);
+    QVERIFY(!game.FirstChosen);
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+  }
+
+  void EnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
+  }
+
+  // Both keys press the OK buttons of the panels; a button that acts when the focus enters it
+  // has acted already, and neither key makes it act again.
+  void EnterAndSpace() {
+    QFETCH(int, key);
+    const auto pressed = static_cast<Qt::Key>(key);
+    ChooseMenuItem(*Form, "N9", "N12");
+    PressKey(pressed);
+    QVERIFY(!Control(*Form, QStringLiteral("Panel7"))->isVisible());
+    ChooseMenuItem(*Form, "N1", "N14");
+    PressKey(pressed);
+    QVERIFY(!Control(*Form, QStringLiteral("Panel8"))->isVisible());
+
+    ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    const Game& game = Form->GameState();
+    const SheetRows sheet = game.Sheet;
+    PressKey(pressed);
+    QVERIFY(game.FirstChosen);
+    QCOMPARE(game.Sheet, sheet);
+    QCOMPARE(FocusName(), QStringLiteral("Button11"));
+  }
+
+  void MenuBarShowsThatItHoldsTheKeyboard_data() {
+    QTest::addColumn<bool>("fromOpenMenu");
+    QTest::newRow("Alt alone") << false;
+    QTest::newRow("Escape out of an open menu") << true;
+  }
+
+  // While the menu bar holds the keyboard its selected title is drawn in the highlight colour;
+  // Escape gives the keyboard back to the control that had it, where Tab works again.
+  void MenuBarShowsThatItHoldsTheKeyboard() {
+    QFETCH(bool, fromOpenMenu);
+    QMenuBar* bar = Form->menuBar();
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    QVERIFY(!Shows(Look(bar), highlight));
+    QCOMPARE(FocusName(), QStringLiteral("Button11"));
+    if (fromOpenMenu) {
+      ChooseMenuItem(*Form, "N1");
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    }
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(bar->activeAction() != nullptr);
+    const QImage title = Look(bar).copy(bar->actionGeometry(bar->activeAction()));
+    QVERIFY(Shows(title, highlight));
+
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(FocusName(), QStringLiteral("Button11"));
+    QVERIFY(!Shows(Look(bar), highlight));
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Button12"));
+  }
+
+  void BoxesShowTheirCaptionWhole_data() {
+    QTest::addColumn<QStringList>("sheet");
+    QTest::newRow("no pair") << QStringList{"123123123"};
+    QTest::newRow("pairs") << QStringList{"123456789", "111213141"};
+  }
+
+  // The box is at least as wide as its caption in the title font, with room for the title
+  // bar's icon and buttons beside it.
+  void BoxesShowTheirCaptionWhole() {
+    QFETCH(QStringList, sheet);
+    ShowSheet(*Form, sheet, 0);
+    const BoxAnswerer answerer(*Form);
+    ChooseMenuItem(*Form, "N7");
+    QCOMPARE(answerer.Seen().size(), 1U);
+    const SeenBox& box = answerer.Seen().front();
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    constexpr int titleBarButtons = 3;
+    QVERIFY2(
+        box.Width >= title.horizontalAdvance(box.Caption) + (titleBarButtons + 1) * title.height(),
+        qPrintable(QString::number(box.Width)));
+  }
+
+  void FramePlacement_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QSize frame(264, 447);
+    QTest::newRow("fits") << QRect(0, 0, 1280, 1024) << QPoint(345, 107);
+    QTest::newRow("fits exactly") << QRect(0, 0, 345 + 264, 107 + 447) << QPoint(345, 107);
+    QTest::newRow("too far right") << QRect(0, 0, 600, 1024) << QPoint(600 - 264, 107);
+    QTest::newRow("too far down") << QRect(0, 0, 1280, 500) << QPoint(345, 500 - 447);
+    QTest::newRow("panel on the left") << QRect(400, 0, 880, 1024) << QPoint(400, 107);
+    QTest::newRow("panel on top") << QRect(0, 120, 1280, 904) << QPoint(345, 120);
+    QTest::newRow("area smaller than the frame") << QRect(10, 20, 200, 300) << QPoint(10, 20);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QPoint(1280, 107);
+  }
+
+  // The frame stands at the designed place where it fits, and otherwise just inside the
+  // screen's available area.
+  void FramePlacement() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(tsifrel::FramePlacement(TForm1::DesignedPosition, QSize(264, 447), available), placed);
+  }
+
+  void FrameOpensAtTheDesignedPosition() {
+    QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignedPosition);
+  }
+
+  // An error that escapes a handler is shown in the error box, and the window goes on.
+  void ErrorInAHandlerIsShown() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    Form->GameState().TimeOfDaySeed = []() -> std::uint32_t {
+      throw std::runtime_error("Часы не идут");
+    };
+    const BoxAnswerer answerer(*Form);
+    ChooseMenuItem(*Form, "N1", "N21");
+    QCOMPARE(answerer.Seen().size(), 1U);
+    QCOMPARE(answerer.Seen().front().Caption, QStringLiteral("Цифрель"));
+    QCOMPARE(answerer.Seen().front().Text, QStringLiteral("Часы не идут"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    Form->GameState().TimeOfDaySeed = [] { return 7U; };
+    ChooseMenuItem(*Form, "A1", "N2");
+    QVERIFY(Form->GameState().GameInProgress());
+  }
+
+  // Qt formats sizes and dates in Russian whatever the environment says.
+  void QtFormatsInRussian() {
+    QCOMPARE(QLocale::system().language(), QLocale::Russian);
+    QCOMPARE(QLocale().language(), QLocale::Russian);
+    QVERIFY(QLocale::system().formattedDataSize(33).contains(QStringLiteral("байт")));
+  }
+
+ private:
+  std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace tsifrel::test
+
+TSIFREL_WINDOW_TEST_MAIN(tsifrel::test::DesktopTest)
+#include "DesktopTest.moc"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -111,10 +112,13 @@ int main(int argc, char* argv[]) {
 
   int status = 0;
   {
-    // Qt gets the program's name only, as the game does.
+    // The application as the game's main block sets it up: the program's name only, the
+    // Russian locale while the application object is built, the style and Qt's translation.
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
+    std::optional<tsifrel::RussianSystemLocale> russianLocale(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
+    russianLocale.reset();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));
     tsifrel::InstallQtRussian(application);

@@ -202,6 +202,19 @@ void FilePool::Refresh(const Game& game) {
   std::filesystem::remove(Folder_ / "missing.png", ignored);
   std::filesystem::remove_all(Folder_ / "nofolder", ignored);
   std::filesystem::create_directories(Folder_ / "folder.sav", ignored);
+  const auto link = [this, &ignored](const char* name, const char* device, bool wanted) {
+    const auto path = Folder_ / name;
+    const bool there = std::filesystem::is_symlink(path, ignored) &&
+                       std::filesystem::read_symlink(path, ignored) == device;
+    if (wanted && !there) {
+      std::filesystem::remove_all(path, ignored);
+      std::filesystem::create_symlink(device, path, ignored);
+    } else if (!wanted && std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  link("null.sav", "/dev/null", true);
+  link("zero.sav", "/dev/zero", BlockingFiles_);
   const auto fifo = Folder_ / "fifo.sav";
   if (BlockingFiles_) {
     if (!std::filesystem::is_fifo(fifo, ignored)) {
@@ -211,6 +224,15 @@ void FilePool::Refresh(const Game& game) {
   } else {
     std::filesystem::remove_all(fifo, ignored);
   }
+}
+
+bool FilePool::MayReach(const std::filesystem::path& file, bool writing) const {
+  const std::filesystem::path clean = file.lexically_normal();
+  if (!writing && (clean == "/dev/null" || clean == "/dev/zero")) {
+    return true;
+  }
+  const std::filesystem::path inside = clean.lexically_relative(Folder_.lexically_normal());
+  return !inside.empty() && *inside.begin() != ".." && *inside.begin() != ".";
 }
 
 PoolChoice FilePool::SaveTarget() {
@@ -227,7 +249,7 @@ PoolChoice FilePool::SaveTarget() {
     case 4:
       return In("folder.sav");
     case 5:
-      return {"/dev/null", "/dev/null"};
+      return In("null.sav");
     case 6:
       return {Folder_ / "nofolder" / "x.sav", "nofolder/x.sav"};
     default:
@@ -256,7 +278,7 @@ PoolChoice FilePool::OpenTarget() {
     case 7:
       return In("folder.sav");
     case 8:
-      return {"/dev/null", "/dev/null"};
+      return In("null.sav");
     case 9: {
       // Written when first chosen: eleven megabytes, it takes a while.
       const auto nearCap = Folder_ / "nearcap.sav";
@@ -268,7 +290,7 @@ PoolChoice FilePool::OpenTarget() {
     case 10:
       return In("fifo.sav");
     default:
-      return {"/dev/zero", "/dev/zero"};
+      return In("zero.sav");
   }
 }
 

@@ -15,11 +15,13 @@ struct PoolChoice {
 };
 
 // The files the file dialogs are pointed at, in a folder of their own (the game's SAVEGAME):
-// good saved games (random positions, nearly won ones, the game being played), a tampered one
-// (one row digit changed, so its checksum fails and Open deletes it), junk, one whose header
-// disagrees with its rows, a missing name, a folder, pictures and junk pictures, /dev/null, and
-// with blocking files also a FIFO and /dev/zero. Save targets never include /dev/zero or a
-// device other than /dev/null.
+// good saved games (random positions, nearly won ones, one a few rows short of the cap, the game
+// being played), a tampered one (one row digit changed, so its checksum fails and Open deletes
+// it), junk, one whose header disagrees with its rows, a missing name, a folder, pictures and
+// junk pictures, /dev/null, and with blocking files also a FIFO and /dev/zero. The devices are
+// reached through links in the folder (null.sav, zero.sav), since the saved-game dialogs add
+// ".sav" to a name without one; the picture dialog gets /dev/null and /dev/zero themselves.
+// Save targets never include /dev/zero or a device other than /dev/null.
 class FilePool {
  public:
   FilePool(std::filesystem::path folder, MonkeyRandom& random, bool blockingFiles);
@@ -31,6 +33,12 @@ class FilePool {
   PoolChoice SaveTarget();
   PoolChoice OpenTarget();
   PoolChoice PictureTarget();
+
+  const std::filesystem::path& Folder() const { return Folder_; }
+
+  // Whether a dialog's choice stays within the run: inside the folder, or for reading also
+  // /dev/null and /dev/zero themselves.
+  bool MayReach(const std::filesystem::path& file, bool writing) const;
 
  private:
   PoolChoice In(const std::string& name) const { return {Folder_ / name, name}; }

@@ -51,7 +51,9 @@ std::filesystem::path MakeSandbox() {
     std::perror("monkey: cannot create its temporary folder");
     std::exit(2);
   }
-  const std::filesystem::path sandbox = pattern;
+  // Canonical, as the file dialogs give their paths: the checks that keep every saved game
+  // inside it compare the two.
+  const std::filesystem::path sandbox = std::filesystem::canonical(pattern);
   const std::filesystem::path home = sandbox / "home";
   for (const char* folder : {".config", ".cache", ".local/share", ".local/state", "runtime"}) {
     std::filesystem::create_directories(home / folder);

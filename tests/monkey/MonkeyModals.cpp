@@ -198,11 +198,32 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
   switch (Random_.Weighted({60, 25, 15})) {
     case 0: {
       Pool_.Refresh(TheGame());
+      const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
       const PoolChoice choice = name == "SaveDialog1"          ? Pool_.SaveTarget()
                                 : name == "OpenPictureDialog1" ? Pool_.PictureTarget()
                                                                : Pool_.OpenTarget();
       Count("file for " + name + ": " + choice.Label);
-      dialog.selectFile(QFile::decodeName(choice.Path.c_str()));
+      // The name is typed into the name field of the pool's folder, as the player types it:
+      // relative to the folder, absolute only for the devices themselves.
+      dialog.setDirectory(QFile::decodeName(Pool_.Folder().c_str()));
+      const std::filesystem::path relative = choice.Path.lexically_relative(Pool_.Folder());
+      const QString typed = QFile::decodeName(
+          (relative.empty() || *relative.begin() == ".." ? choice.Path : relative).c_str());
+      if (auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        nameField->setText(typed);
+      } else {
+        dialog.selectFile(typed);
+      }
+      // Whatever the dialog makes of it (it adds ".sav" to a name without an extension), a
+      // choice that would leave the run's folder is not accepted.
+      for (const QString& file : dialog.selectedFiles()) {
+        if (!Pool_.MayReach(std::filesystem::path(QFile::encodeName(file).toStdString()), saving)) {
+          Note(name + ": " + choice.Label + " would be " + file.toStdString() + ", cancelled");
+          Count("file dialog choice outside the run's folder, cancelled");
+          dialog.reject();
+          return;
+        }
+      }
       switch (Random_.Weighted({50, buttons != nullptr ? 25 : 0, 25})) {
         case 0:
           Note(name + ": " + choice.Label + ", accepted");

@@ -259,7 +259,7 @@ PoolChoice FilePool::SaveTarget() {
 
 PoolChoice FilePool::OpenTarget() {
   std::vector<int> weights{
-      40, 30, 30, 30, 20, 10, 20, 10, 10, 2, BlockingFiles_ ? 10 : 0, BlockingFiles_ ? 10 : 0};
+      40, 30, 30, 30, 20, 10, 20, 10, 10, 4, BlockingFiles_ ? 10 : 0, BlockingFiles_ ? 10 : 0};
   switch (Random_.Weighted(weights)) {
     case 0:
       return In("good.sav");

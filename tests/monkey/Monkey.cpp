@@ -95,9 +95,16 @@ void Monkey::AfterEvent() {
   BannerCounted_ = game.Controls.Panel6Visible;
   Log_.Fold(StateFingerprint(game));
   if (std::optional<Finding> found = CheckWindow(game, *Controls_, Options_.Ignored)) {
-    Found_ = std::move(found);
-    PrintFinding(Found_->Check, Found_->What);
+    Report(std::move(*found));
   }
+}
+
+void Monkey::Report(Finding found) {
+  if (Found_ || Options_.Ignored.contains(found.Check)) {
+    return;
+  }
+  PrintFinding(found.Check, found.What);
+  Found_ = std::move(found);
 }
 
 void Monkey::Stop() {

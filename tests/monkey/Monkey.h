@@ -64,6 +64,8 @@ class Monkey final : public QObject {
   bool TimeIsUp() const;
   void Act(QWidget* top);
   void AfterEvent();
+  // The first finding ends the run; later ones and ignored checks are not reported.
+  void Report(Finding found);
   void Stop();
   void Note(std::string event);
   void Count(const std::string& what) { ++Coverage_[what]; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -18,6 +19,7 @@ class MonkeyRandom {
 
   // A uniform draw from 0 to bound - 1; bound is at least 1.
   std::uint32_t Below(std::uint32_t bound) {
+    assert(bound > 0);
     const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
                                 std::numeric_limits<std::uint32_t>::max() % bound;
     std::uint32_t value = 0;

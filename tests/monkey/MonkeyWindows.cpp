@@ -70,8 +70,8 @@ void Monkey::StartProgram() {
   for (int turn = 0; turn < 100 && !Form_->isActiveWindow(); ++turn) {
     QCoreApplication::processEvents();
   }
-  if (!Form_->isActiveWindow() && !Found_) {
-    Found_ = Finding{"start-up", "the main window did not become active"};
+  if (!Form_->isActiveWindow()) {
+    Report({"start-up", "the main window did not become active"});
   }
 }
 
@@ -82,7 +82,7 @@ void Monkey::ActOnWindows() {
   }
   // Long sheets make every event slow: the longer the sheet, the likelier a new game.
   const auto rows = static_cast<std::uint64_t>(TheGame().Sheet.size());
-  if (Random_.Below(1000) < 200 * rows / (rows + 50000)) {
+  if (Random_.Below(1000) < 100 * rows / (rows + 200000)) {
     StartNewGameNow("the sheet is long");
     return;
   }
@@ -155,16 +155,22 @@ void Monkey::ClickControl() {
         }
       }
     }
-    for (CellButton* button : Controls_->TopEdge) {
-      cells.push_back(button);
+    // The edge buttons while they show a digit, now and then also while they do not.
+    const bool anyEdge = Random_.Chance(1, 20);
+    for (const auto* edge : {&Controls_->TopEdge, &Controls_->BottomEdge}) {
+      for (CellButton* button : *edge) {
+        if (anyEdge || button->isEnabled()) {
+          cells.push_back(button);
+        }
+      }
     }
-    for (CellButton* button : Controls_->BottomEdge) {
-      cells.push_back(button);
+    if (!cells.empty()) {
+      target = Random_.Pick(cells);
     }
-    target = Random_.Pick(cells);
   } else if (kind == 1) {
     target = Controls_->UpDown1;
-  } else {
+  }
+  if (target == nullptr) {
     std::vector<QWidget*> shown;
     for (QWidget* control : Form_->findChildren<QWidget*>()) {
       if (control->window() == Form_.get() && control->isVisible() && control->width() > 0 &&

@@ -159,8 +159,12 @@ void WritePicture(const std::filesystem::path& file, const char* format, MonkeyR
 
 }  // namespace
 
-FilePool::FilePool(std::filesystem::path folder, MonkeyRandom& random, bool blockingFiles)
-    : Folder_(std::move(folder)), Random_(random), BlockingFiles_(blockingFiles) {}
+FilePool::FilePool(std::filesystem::path folder, MonkeyRandom& random, bool blockingFiles,
+                   bool blockingPictures)
+    : Folder_(std::move(folder)),
+      Random_(random),
+      BlockingFiles_(blockingFiles),
+      BlockingPictures_(blockingFiles && blockingPictures) {}
 
 void FilePool::Refresh(const Game& game) {
   std::error_code ignored;
@@ -295,7 +299,8 @@ PoolChoice FilePool::OpenTarget() {
 }
 
 PoolChoice FilePool::PictureTarget() {
-  std::vector<int> weights{3, 2, 2, 1, 1, 1, 1, BlockingFiles_ ? 1 : 0, BlockingFiles_ ? 1 : 0};
+  std::vector<int> weights{
+      3, 2, 2, 1, 1, 1, 1, BlockingPictures_ ? 1 : 0, BlockingPictures_ ? 1 : 0};
   switch (Random_.Weighted(weights)) {
     case 0:
       return In("picture.png");

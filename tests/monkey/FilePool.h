@@ -24,7 +24,10 @@ struct PoolChoice {
 // Save targets never include /dev/zero or a device other than /dev/null.
 class FilePool {
  public:
-  FilePool(std::filesystem::path folder, MonkeyRandom& random, bool blockingFiles);
+  // Without blocking files there is no FIFO and no /dev/zero; without blocking pictures the
+  // picture dialog does not get them.
+  FilePool(std::filesystem::path folder, MonkeyRandom& random, bool blockingFiles,
+           bool blockingPictures);
 
   // Puts back what Open deleted, Save created or overwrote, and takes out what grew large.
   // The game, when one is in progress, may become the good saved game.
@@ -46,6 +49,7 @@ class FilePool {
   std::filesystem::path Folder_;
   MonkeyRandom& Random_;
   bool BlockingFiles_;
+  bool BlockingPictures_;
 };
 
 }  // namespace tsifrel::monkey

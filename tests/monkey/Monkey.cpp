@@ -17,7 +17,7 @@ Monkey::Monkey(const Options& options, EventLog& log, Watchdog& watchdog,
       Log_(log),
       Watchdog_(watchdog),
       Random_(options.Seed),
-      Pool_(saveFolder, Random_, options.BlockingFiles),
+      Pool_(saveFolder, Random_, options.BlockingFiles, options.BlockingPictures),
       Started_(std::chrono::steady_clock::now()),
       OtherProgram_(std::make_unique<QWidget>()) {
   OtherProgram_->setObjectName(QStringLiteral("OtherProgram"));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: monkey [--seed N] [--seconds S] [--events M] [--no-blocking-files]\n"
-    "              [--ignore CHECK]... [--stall-seconds S]\n";
+    "              [--no-blocking-pictures] [--ignore CHECK]... [--stall-seconds S]\n";
 
 std::uint32_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -41,6 +41,10 @@ std::optional<Options> ParseOptions(int argc, char* argv[]) {
     bool ok = true;
     if (name == "--no-blocking-files") {
       options.BlockingFiles = false;
+      continue;
+    }
+    if (name == "--no-blocking-pictures") {
+      options.BlockingPictures = false;
       continue;
     }
     if (value == nullptr) {

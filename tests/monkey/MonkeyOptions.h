@@ -12,6 +12,7 @@ namespace tsifrel::monkey {
 //   --seconds S          stop after S seconds (default 60)
 //   --events M           stop after M events (replays a finding reported at event M)
 //   --no-blocking-files  leave the FIFO and /dev/zero out of the file dialogs' choices
+//   --no-blocking-pictures  leave them out of the picture dialog's choices only
 //   --ignore CHECK       do not report the named check (repeatable); the names are printed
 //                        with every finding
 //   --stall-seconds S    how long the event loop may make no progress (default 10)
@@ -20,6 +21,7 @@ struct Options {
   double Seconds = 60;
   std::optional<std::uint64_t> Events;
   bool BlockingFiles = true;
+  bool BlockingPictures = true;
   std::set<std::string> Ignored;
   int StallSeconds = 10;
 };

@@ -31,6 +31,8 @@ std::string ReplayCommand(unsigned long long events) {
       "monkey --seed " + std::to_string(TheOptions->Seed) + " --events " + std::to_string(events);
   if (!TheOptions->BlockingFiles) {
     command += " --no-blocking-files";
+  } else if (!TheOptions->BlockingPictures) {
+    command += " --no-blocking-pictures";
   }
   for (const std::string& check : TheOptions->Ignored) {
     command += " --ignore " + check;

@@ -15,10 +15,6 @@ namespace {
 const Options* TheOptions = nullptr;
 const EventLog* TheLog = nullptr;
 
-void OnDeath() {
-  PrintFinding("crash", "the program died (see the report above)");
-}
-
 }  // namespace
 
 void SetReportContext(const Options& options, const EventLog& log) {
@@ -58,7 +54,8 @@ void PrintFinding(std::string_view check, std::string_view what) {
 
 void ReportDeathsAsFindings() {
 #ifdef TSIFREL_MONKEY_SANITIZED
-  __sanitizer_set_death_callback(&OnDeath);
+  __sanitizer_set_death_callback(
+      [] { PrintFinding("crash", "the program died (see the report above)"); });
 #endif
 }
 

@@ -30,12 +30,12 @@ void TForm1::N10Click() {
 
 void TForm1::N12Click() {
   Panel7->show();
-  BitBtn2->setFocus(Qt::OtherFocusReason);
+  MoveFocus(BitBtn2);
 }
 
 void TForm1::N14Click() {
   Panel8->show();
-  BitBtn3->setFocus(Qt::OtherFocusReason);
+  MoveFocus(BitBtn3);
 }
 
 void TForm1::Panel7Exit() {

@@ -192,9 +192,13 @@ bool TForm1::HandleNavigationKey(QWidget* focused, const QKeyEvent& key) {
 }
 
 void TForm1::ParkFocusOnPanel5() {
-  Panel5->setFocus(Qt::OtherFocusReason);
-  // While the window is not active (a dialog has just closed) the focus moves without an
-  // event, so the panels are checked here as well.
+  MoveFocus(Panel5);
+}
+
+// While the window is not active (a dialog has just closed) the focus moves without an event,
+// so the panels are checked here as well.
+void TForm1::MoveFocus(QWidget* control) {
+  control->setFocus(Qt::OtherFocusReason);
   HidePanelsTheFocusLeft();
 }
 
@@ -327,7 +331,7 @@ void TForm1::FormActivate() {
   std::error_code noWorkingDirectory;
   SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
-  GridButtons[0][0]->setFocus(Qt::OtherFocusReason);
+  MoveFocus(GridButtons[0][0]);
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;

@@ -148,6 +148,36 @@ class DesktopTest : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("Button11"));
   }
 
+  // A menu command that repaints the board parks the focus on Panel5 and so leaves an open
+  // panel, also while the window is not the active one (as when Open's dialog has just closed
+  // and the window manager has not yet given the window back its activation).
+  void RepaintWhileInactiveLeavesThePanel_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("About") << "N9"
+                           << "N12"
+                           << "Panel7";
+    QTest::newRow("background settings") << "N1"
+                                         << "N14"
+                                         << "Panel8";
+  }
+
+  void RepaintWhileInactiveLeavesThePanel() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, panel);
+    ChooseMenuItem(*Form, menu, item);
+    QVERIFY(Control(*Form, panel)->isVisible());
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+    Form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    QVERIFY(!Control(*Form, panel)->isVisible());
+    QCOMPARE(Form->focusWidget()->objectName(), QStringLiteral("Panel5"));
+  }
+
   void MenuBarShowsThatItHoldsTheKeyboard_data() {
     QTest::addColumn<bool>("fromOpenMenu");
     QTest::newRow("Alt alone") << false;

@@ -9,6 +9,10 @@ int main(int, char* argv[]) {
   // The program reads no command line: Qt gets the program's name only.
   int qtArgumentCount = 1;
   char* qtArguments[] = {argv[0], nullptr};
+  // The window's class on X11 and its app id on Wayland, whatever name the program was started
+  // by, so that the desktop matches the window to the menu entry and its icon.
+  QApplication::setApplicationName(QStringLiteral("tsifrel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TSIFREL_APP_ID));
   QApplication application(qtArgumentCount, qtArguments);
   QApplication::setStyle(QStringLiteral("Fusion"));
   tsifrel::InstallQtRussian(application);

@@ -1,5 +1,5 @@
 # The front door: every command installs what it needs first.
-.PHONY: all deps build run test asan-test bench fuzz format clean
+.PHONY: all deps build run test asan-test bench fuzz deb format clean
 
 FUZZ_SECONDS ?= 60
 BENCH_RESULTS := bench-results
@@ -34,6 +34,9 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	scripts/run-fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
+
+deb: deps
+	scripts/build-deb
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

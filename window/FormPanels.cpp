@@ -47,7 +47,7 @@ void TForm1::Panel8Exit() {
 }
 
 void TForm1::Label21Click() {
-  const StartingCursor starting;
+  const OverrideCursor starting(Qt::BusyCursor);
   QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Label21->text()));
 }
 

@@ -12,10 +12,6 @@
 
 namespace tsifrel {
 
-// The most rows a sheet may have. Each rewrite about doubles the standing digits, and a held
-// arrow key repeats the rewrite many times a second, so without a cap memory runs out.
-inline constexpr std::int32_t MaxRows = 1'000'000;
-
 // The board shows this many sheet rows at a time.
 inline constexpr int ViewRowCount = 20;
 
@@ -61,6 +57,12 @@ void AddToCounter(std::string& label, std::int32_t change);
 // All game state and every game procedure. The window drives it through the handler-named
 // procedures below and paints itself from the public state; tests drive it the same way and
 // may also set up any position directly.
+//
+// Every handler either runs to its end or, when it throws (std::bad_alloc when memory is short),
+// leaves the game exactly as it was before the call. Each makes all the room it needs first:
+// a new opening built aside, room reserved in the sheet, the History and the BasePosition; only
+// then does it change the game, with steps that allocate nothing and cannot fail. The calls to
+// the window link are among those steps, and the link does not throw (WindowLink.h).
 class Game {
  public:
   explicit Game(WindowLink& link) : Link(&link) {}
@@ -107,6 +109,12 @@ class Game {
   void RemoveRow(std::int32_t row);  // 0 <= row <= LastRow(); the rows below move up
   void TakeBasePosition();
   void RestoreBasePosition();
+  // Storage for a BasePosition of the given number of rows, made ahead of a change that must not
+  // fail half-way: empty when the BasePosition's own storage is large enough.
+  SheetRows RoomForBasePosition(std::size_t rows) const;
+  // TakeBasePosition into the room from RoomForBasePosition for at least the sheet's rows; it
+  // allocates nothing, so it cannot fail.
+  void TakeBasePosition(SheetRows room);
 
   // ---- Handlers and procedures, named as the window's events ----
   // Start-up steps of the engine's state when the window first becomes active.
@@ -142,10 +150,12 @@ class Game {
  private:
   static std::uint32_t ClockSeed();
 
+  void MakeRoomForMove();
   void Strike();
   void FailPair();
   void ShowWonGame();
-  void BuildOpening();
+  SheetRows Opening(std::int32_t level) const;
+  void StartNewGame(SheetRows opening, SheetRows baseRoom);
 
   WindowLink* Link;
 };

@@ -31,13 +31,16 @@ void Game::FindHints() {
     return;
   }
   const HintResult found = SearchPairs(Sheet);
-  Controls.Panel5.clear();
-  Applying = true;
   if (found.Count == 0) {
+    Controls.Panel5.clear();
+    Applying = true;
     Link->Message(HintCaption, NoPairsText);
     return;
   }
-  Link->Message(HintCaption, HintText(found));
+  const std::string text = HintText(found);
+  Controls.Panel5.clear();
+  Applying = true;
+  Link->Message(HintCaption, text);
   ++HintsGiven;
   Controls.N7Enabled = 5 * Level >= HintsGiven;
 }

@@ -22,6 +22,9 @@ void Game::ChooseCell(CellRef c) {
     Controls.Panel5 = std::to_string(At(c));
     return;
   }
+  if (!(c == FirstCell)) {
+    MakeRoomForMove();
+  }
   SecondCell = c;
   FirstChosen = false;
   if (SecondCell == FirstCell) {
@@ -29,6 +32,14 @@ void Game::ChooseCell(CellRef c) {
     return;
   }
   TryPair();
+}
+
+// A strike records its move in the History. The room for it is made before the choice of the
+// second cell changes anything, so that a failure to get it leaves the game as it was.
+void Game::MakeRoomForMove() {
+  if (Live && History.size() == History.capacity()) {
+    History.reserve(std::max<std::size_t>(2 * History.capacity(), 16));
+  }
 }
 
 void Game::Strike() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "Game.h"
 
@@ -37,36 +38,50 @@ std::uint32_t Game::ClockSeed() {
 
 // Level 1 gets the fixed opening; levels 2 to 5 get 3 x Level random rows whose cells are
 // drawn from 0 (struck) to 10 - Level. The generator is seeded afresh at every new game.
-void Game::BuildOpening() {
-  Sheet.clear();
+SheetRows Game::Opening(std::int32_t level) const {
   std::mt19937 random(TimeOfDaySeed());
-  if (Level < 2) {
-    Sheet.assign(FixedOpening.begin(), FixedOpening.end());
-    return;
+  if (level < 2) {
+    return {FixedOpening.begin(), FixedOpening.end()};
   }
   // Only the level items set Level, so it is at most 5; should it ever be more, the opening
   // is still one that a level defines.
-  const std::int32_t level = std::min(Level, MaxLevel);
-  Sheet.resize(static_cast<std::size_t>(3 * level));
+  level = std::min(level, MaxLevel);
+  SheetRows opening(static_cast<std::size_t>(3 * level));
   const auto bound = static_cast<std::uint32_t>(11 - level);
-  for (SheetRow& row : Sheet) {
+  for (SheetRow& row : opening) {
     for (Cell& cell : row) {
       cell = Draw(random, bound);
     }
   }
+  return opening;
 }
 
 void Game::N2Click() {
+  SheetRows opening = Opening(Level);
+  SheetRows baseRoom = RoomForBasePosition(opening.size());
+  StartNewGame(std::move(opening), std::move(baseRoom));
+}
+
+void Game::LevelItemClick(std::int32_t level) {
+  assert(level >= MinLevel && level <= MaxLevel);
+  SheetRows opening = Opening(level);
+  SheetRows baseRoom = RoomForBasePosition(opening.size());
+  Controls.CheckedLevelItem = level;
+  Level = level;
+  StartNewGame(std::move(opening), std::move(baseRoom));
+}
+
+void Game::StartNewGame(SheetRows opening, SheetRows baseRoom) {
   HintsGiven = 0;
   Controls.N7Enabled = true;
-  BuildOpening();
+  Sheet = std::move(opening);
   History.clear();
   LastRowFill = ColumnCount;
   Controls.Button221Enabled = true;
   Controls.UpDown1.Enabled = false;
   Controls.Label2 = "0";
   Controls.Label4 = "0";
-  TakeBasePosition();
+  TakeBasePosition(std::move(baseRoom));
   Controls.BitBtn1Enabled = false;
   TopRow = 0;
   Live = true;
@@ -76,13 +91,6 @@ void Game::N2Click() {
   Controls.Panel6Visible = false;
   ShowBoard();
   ShowEdgeRows();
-}
-
-void Game::LevelItemClick(std::int32_t level) {
-  assert(level >= MinLevel && level <= MaxLevel);
-  Controls.CheckedLevelItem = level;
-  Level = level;
-  N2Click();
 }
 
 void Game::FormActivate() {

@@ -56,7 +56,11 @@ bool PairPasses(const SheetRows& sheet, CellRef a, CellRef b) {
 }
 
 void Game::TryPair() {
-  PairFound = PairPasses(Sheet, FirstCell, SecondCell);
+  const bool passes = PairPasses(Sheet, FirstCell, SecondCell);
+  if (passes && Applying) {
+    MakeRoomForMove();
+  }
+  PairFound = passes;
   if (!PairFound) {
     FailPair();
   } else if (Applying) {

@@ -1,5 +1,6 @@
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "Game.h"
 
@@ -38,13 +39,17 @@ void Game::Button221Enter() {
     return;
   }
 
+  // All the rewrite allocates comes first, and reserve keeps the sheet as it was when it fails.
+  // Storage that is already large enough is reused rather than replaced.
+  Sheet.reserve(static_cast<std::size_t>(rowsAfter));
+  SheetRows baseRoom = RoomForBasePosition(static_cast<std::size_t>(rowsAfter));
+
   Controls.BitBtn1Enabled = false;
   if (appendsFreshRow) {
     AppendRow();
     TailRemoved = false;
   }
   const std::int32_t endRow = LastRow();
-  Sheet.reserve(static_cast<std::size_t>(rowsAfter));
   for (std::int32_t row = 0; row <= endRow; ++row) {
     const int columns = row == endRow ? fill : ColumnCount;
     for (int col = 0; col < columns; ++col) {
@@ -63,7 +68,7 @@ void Game::Button221Enter() {
 
   TopRow = LastRow() > ViewRowCount - 1 ? LastRow() - (ViewRowCount - 1) : 0;
   History.clear();
-  TakeBasePosition();
+  TakeBasePosition(std::move(baseRoom));
   ShowBoard();
   Controls.UpDown1.SetPosition(0);
   FirstChosen = false;

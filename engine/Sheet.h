@@ -11,6 +11,10 @@ using Cell = std::uint8_t;
 
 inline constexpr int ColumnCount = 9;
 
+// The most rows a sheet may have. Each rewrite about doubles the standing digits, and a held
+// arrow key repeats the rewrite many times a second, so without a cap memory runs out.
+inline constexpr std::int32_t MaxRows = 1'000'000;
+
 // Nine cells; column c (1 to 9) is at index c - 1.
 using SheetRow = std::array<Cell, ColumnCount>;
 

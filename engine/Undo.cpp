@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -15,6 +16,13 @@ void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
     return;
   }
   const MoveRecord move = History.back();
+  const int rowsBack = (move.FirstRowRemoved ? 1 : 0) + (move.SecondRowRemoved ? 1 : 0);
+  // Room for the rows that come back, made before anything changes; it grows the way the
+  // sheet's own insertions would grow it.
+  const std::size_t rowsAfter = Sheet.size() + static_cast<std::size_t>(rowsBack);
+  if (rowsAfter > Sheet.capacity()) {
+    Sheet.reserve(std::max(rowsAfter, 2 * Sheet.capacity()));
+  }
   History.pop_back();
   Live = false;
 
@@ -28,7 +36,6 @@ void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
   Sheet[move.FirstRow][move.FirstCol - 1] = move.FirstDigit;
   Sheet[move.SecondRow][move.SecondCol - 1] = move.SecondDigit;
 
-  const int rowsBack = (move.FirstRowRemoved ? 1 : 0) + (move.SecondRowRemoved ? 1 : 0);
   AddToCounter(Controls.Label2, -1);
   AddToCounter(Controls.Label4, -rowsBack);
   if (History.empty()) {

@@ -8,6 +8,8 @@ namespace tsifrel {
 
 // The engine's only way to the window. The window implements it; tests use a recording fake.
 // Everything else the window reads from Game after a handler returns, and before it shows a box.
+// The engine calls these after its handlers have started to change the game, so none of them may
+// throw: a handler keeps the game as it was only when what fails is its own preparation (Game.h).
 class WindowLink {
  public:
   virtual ~WindowLink() = default;

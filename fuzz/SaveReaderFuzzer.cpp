@@ -35,11 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "PairsStruck read as the game reads it");
   Require(CounterValue(position.RowsRemoved) == ReadCounter(position.RowsRemoved),
           "RowsRemoved read as the game reads it");
-  Require(loaded->StoredChecksum >= 0, "stored checksum made of digits only");
 
-  // A negative sum is written with its minus sign, which the reader does not take; only counters
-  // far below zero, from a loaded file, can bring it about.
-  if (!HeaderAgreesWithRows(position) || SaveChecksum(position) < 0) {
+  if (!HeaderAgreesWithRows(position)) {
     return 0;
   }
   const std::optional<LoadedPosition> again = DecodeSaveFile(EncodeSaveFile(position));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@ namespace tsifrel {
 // Every byte of a saved game is stored shifted by this amount (plus a per-position adjustment in
 // the checksum and row lines). A file can only be read with the value that wrote it.
 inline constexpr int SaveShift = 40;
+
+// The largest saved game a sheet within MaxRows can give, with room to spare; a longer file is
+// unreadable and is not read past this size. The header line holds five fields of at most 11
+// characters each (a signed 32-bit number in decimal), four spaces and CR LF; the checksum line
+// at most 11 characters and CR LF; each of the MaxRows row lines nine digits and CR LF. The
+// spare 4 KiB leave room for counter texts with leading zeros and an end-of-file mark.
+inline constexpr std::size_t MaxSaveFileBytes =
+    (5 * 11 + 4 + 2) + (11 + 2) + std::size_t{MaxRows} * (ColumnCount + 2) + 4096;
 
 // One position of a game as a saved game holds it. The counters are the label texts, character
 // for character ("007" stays "007"); the other fields are the header's numbers.
@@ -40,10 +49,12 @@ struct LoadedPosition {
 // row, each ended by CR LF. Writes LastRow as given and every row of Rows; has no failure.
 std::string EncodeSaveFile(const SavedPosition& position);
 
-// Reads the bytes of a saved game. nullopt is the verdict "unreadable": a header number or a
-// checksum that is not decimal or leaves the signed 32-bit range, a counter that is not an
-// integer, a row line shorter than nine bytes or with a byte that is not a shifted digit. Any byte
-// sequence gets a verdict; nothing here throws or reads out of bounds.
+// Reads the bytes of a saved game. nullopt is the verdict "unreadable": a header number that is
+// not decimal or leaves the signed 32-bit range, a counter or a checksum that is not an integer
+// (an optional sign and decimal digits within that range; the checksum line may hold spaces
+// anywhere), a row line shorter than nine bytes or with a byte that is not a shifted digit, more
+// than MaxRows row lines. Any byte sequence gets a verdict; nothing here reads out of bounds or
+// throws, short of memory running out.
 std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes);
 
 // The checksum that EncodeSaveFile writes for the position: a signed 32-bit sum, wrapping around

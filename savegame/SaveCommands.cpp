@@ -43,9 +43,12 @@ void SaveCommands::N4Click() {
   if (!file) {
     return;
   }
+  // The saved position becomes the base position; its room is made before the file is written, so
+  // that nothing after the write can fail.
+  SheetRows baseRoom = TheGame.RoomForBasePosition(TheGame.Sheet.size());
   WriteSaveFile(*file, PositionOf(TheGame));
   TheGame.History.clear();
-  TheGame.TakeBasePosition();
+  TheGame.TakeBasePosition(std::move(baseRoom));
   TheGame.Controls.BitBtn1Enabled = false;
 }
 
@@ -77,14 +80,17 @@ void SaveCommands::N3Click() {
   }
 }
 
+// The position was read aside and only the base position's room remains to be made; after that
+// nothing allocates, so a load either completes or leaves the game as it was.
 void SaveCommands::SetUpLoadedGame(SavedPosition position) {
   Game& game = TheGame;
+  SheetRows baseRoom = game.RoomForBasePosition(position.Rows.size());
   game.Controls.Label2 = std::move(position.PairsStruck);
   game.Controls.Label4 = std::move(position.RowsRemoved);
   game.LastRowFill = position.LastRowFill;
   game.Level = position.Level;
   game.Sheet = std::move(position.Rows);
-  game.TakeBasePosition();
+  game.TakeBasePosition(std::move(baseRoom));
   game.Controls.CheckedLevelItem = game.Level;
   game.Live = true;
   game.TopRow = std::max(game.LastRow() - (ViewRowCount - 1), 0);

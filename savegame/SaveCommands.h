@@ -9,7 +9,9 @@
 namespace tsifrel {
 
 // The saved-game commands of the "Игра" menu, working on one game through its window link.
-// The window sets the hourglass around them and shows a SaveFileError in its error box.
+// The window sets the hourglass around them and shows a SaveFileError in its error box. Like the
+// game's handlers, each one that throws (SaveFileError, or std::bad_alloc when memory is short)
+// leaves the game exactly as it was.
 class SaveCommands {
  public:
   SaveCommands(Game& game, WindowLink& link);
@@ -26,8 +28,8 @@ class SaveCommands {
 
   // Open: offers to save the game in progress, asks for a file and reads it. A file that passes
   // its check becomes the game; one that fails it is deleted and ends the game; an unreadable
-  // one, or one whose header disagrees with its rows, leaves the game exactly as it was. Throws
-  // SaveFileError when the save run from its prompt fails, before the open dialog.
+  // one (ReadSaveFile), or one whose header disagrees with its rows, leaves the game exactly as it
+  // was. Throws SaveFileError when the save run from its prompt fails, before the open dialog.
   void N3Click();
 
   // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.

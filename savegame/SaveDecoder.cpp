@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -99,14 +100,40 @@ bool ReadHeader(std::string_view line, SavedPosition& position) {
          CounterValue(position.RowsRemoved).has_value();
 }
 
-// Decimal digits, with plain spaces skipped wherever they stand.
+// An integer as the game reads its counters, an optional sign and decimal digits within the
+// signed 32-bit range, with plain spaces skipped wherever they stand. The writer puts a minus sign
+// before a sum that wrapped below zero. A line of spaces alone reads 0.
 bool ReadStoredChecksum(std::string_view line, std::int32_t& checksum) {
+  bool negative = false;
+  bool hasSign = false;
+  bool anyCharacter = false;
+  bool anyDigit = false;
+  std::int64_t magnitude = 0;
+  const std::int64_t largest = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const std::uint8_t plain = Unshifted(line[i], ChecksumShift(i));
-    if (plain != ' ' && !AppendDigit(checksum, plain)) {
+    if (plain == ' ') {
+      continue;
+    }
+    if (!anyCharacter && (plain == '+' || plain == '-')) {
+      negative = plain == '-';
+      hasSign = true;
+    } else if (IsDigit(plain)) {
+      // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
+      magnitude = magnitude * 10 + (plain - '0');
+      if (magnitude > largest) {
+        return false;
+      }
+      anyDigit = true;
+    } else {
       return false;
     }
+    anyCharacter = true;
   }
+  if ((hasSign && !anyDigit) || (!negative && magnitude == largest)) {
+    return false;
+  }
+  checksum = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
   return true;
 }
 
@@ -139,8 +166,13 @@ std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
   if (!ReadStoredChecksum(lines.NextLine(), loaded.StoredChecksum)) {
     return std::nullopt;
   }
-  position.Rows.reserve(lines.RemainingBytes() / (ColumnCount + 2));
+  position.Rows.reserve(
+      std::min(lines.RemainingBytes() / (ColumnCount + 2), static_cast<std::size_t>(MaxRows)));
   while (!lines.AtEnd()) {
+    // No game has more rows than a sheet may hold.
+    if (position.Rows.size() == static_cast<std::size_t>(MaxRows)) {
+      return std::nullopt;
+    }
     if (!ReadRow(lines.NextLine(), position.Rows.emplace_back())) {
       return std::nullopt;
     }

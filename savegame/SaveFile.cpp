@@ -1,10 +1,16 @@
 #include "SaveFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
-#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -19,6 +25,28 @@ QString FileName(const std::filesystem::path& file) {
   throw SaveFileError(
       QStringLiteral("Не удалось записать файл \"%1\": %2").arg(fileName, reason).toStdString());
 }
+
+QString SystemErrorText(int error) {
+  return QString::fromStdString(std::system_category().message(error));
+}
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : Fd(descriptor) {}
+  ~Descriptor() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int Get() const { return Fd; }
+
+ private:
+  int Fd;
+};
 
 // Unbuffered, so that a write that fails is seen by write() itself and marks the temporary file
 // to be discarded.
@@ -38,14 +66,54 @@ void WriteReplacing(const QString& fileName, const std::string& bytes) {
   }
 }
 
-void WriteInPlace(const QString& fileName, const std::string& bytes) {
-  QFile out(fileName);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-    ThrowWriteFailure(fileName, out.errorString());
+// A device or a pipe is written in place, without waiting: a pipe that no one reads from cannot
+// be opened, and one that does not take every byte at once fails the save, since the window
+// waits while it is written.
+void WriteInPlace(const std::filesystem::path& file, bool isPipe, const std::string& bytes) {
+  const QString fileName = FileName(file);
+  const Descriptor out(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (out.Get() < 0) {
+    ThrowWriteFailure(fileName, isPipe && errno == ENXIO
+                                    ? QStringLiteral("из этого канала никто не читает")
+                                    : SystemErrorText(errno));
   }
-  if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    ThrowWriteFailure(fileName, out.errorString());
+  ssize_t written = 0;
+  do {
+    written = ::write(out.Get(), bytes.data(), bytes.size());
+  } while (written < 0 && errno == EINTR);
+  if (written < 0 && errno != EAGAIN) {
+    ThrowWriteFailure(fileName, SystemErrorText(errno));
+  }
+  if (written != static_cast<ssize_t>(bytes.size())) {
+    ThrowWriteFailure(fileName, QStringLiteral("он не принимает все данные сразу"));
+  }
+}
+
+// Reads at most MaxSaveFileBytes + 1 bytes, so that a longer file is told from one that fits.
+// nullopt when reading fails or would have to wait.
+std::optional<std::string> ReadUpToLimit(int descriptor, std::size_t expectedSize) {
+  std::string bytes(std::min(expectedSize, MaxSaveFileBytes) + 1, '\0');
+  std::size_t filled = 0;
+  while (true) {
+    const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return std::nullopt;
+    }
+    if (got == 0) {
+      bytes.resize(filled);
+      return bytes;
+    }
+    filled += static_cast<std::size_t>(got);
+    if (filled > MaxSaveFileBytes) {
+      return std::nullopt;
+    }
+    if (filled == bytes.size()) {
+      // The file holds more than its size said: it grew, or its size is not known beforehand.
+      bytes.resize(std::min(2 * bytes.size(), MaxSaveFileBytes + 1));
+    }
   }
 }
 
@@ -53,31 +121,37 @@ void WriteInPlace(const QString& fileName, const std::string& bytes) {
 
 void WriteSaveFile(const std::filesystem::path& file, const SavedPosition& position) {
   const std::string bytes = EncodeSaveFile(position);
-  const QString fileName = FileName(file);
-  const QFileInfo target(fileName);
+  struct stat target {};
   // Renaming a finished file over a device would replace the device itself.
-  if (target.exists() && !target.isFile() && !target.isDir()) {
-    WriteInPlace(fileName, bytes);
+  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+    WriteInPlace(file, S_ISFIFO(target.st_mode), bytes);
   } else {
-    WriteReplacing(fileName, bytes);
+    WriteReplacing(FileName(file), bytes);
   }
 }
 
+// Only a regular file is read. Anything else is not even opened, and the type is checked again on
+// the opened file, which is opened without waiting in case it was swapped for a pipe meanwhile.
 std::optional<LoadedPosition> ReadSaveFile(const std::filesystem::path& file) {
-  QFile in(FileName(file));
-  if (!in.open(QIODevice::ReadOnly)) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return std::nullopt;
   }
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) {
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (in.Get() < 0 || ::fstat(in.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) > MaxSaveFileBytes) {
     return std::nullopt;
   }
-  return DecodeSaveFile(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::optional<std::string> bytes =
+      ReadUpToLimit(in.Get(), static_cast<std::size_t>(status.st_size));
+  if (!bytes) {
+    return std::nullopt;
+  }
+  return DecodeSaveFile(*bytes);
 }
 
 bool DeleteSaveFile(const std::filesystem::path& file) {
-  return QFile::remove(FileName(file));
+  return ::unlink(file.c_str()) == 0;
 }
 
 }  // namespace tsifrel

@@ -17,12 +17,15 @@ class SaveFileError : public std::runtime_error {
 
 // Writes the position to the file. A regular file is written to a temporary file in the same
 // folder that replaces the target only when complete, so a failure leaves any earlier file of
-// that name as it was and nothing half-written behind. A device or a pipe is written in place.
-// Throws SaveFileError when the file cannot be created or written.
+// that name as it was and nothing half-written behind. A device or a pipe is written in place and
+// never waited for: one that cannot take every byte at once, such as a pipe without a reader,
+// fails. Throws SaveFileError when the file cannot be created or written.
 void WriteSaveFile(const std::filesystem::path& file, const SavedPosition& position);
 
-// Reads and decodes the file without changing it. nullopt when the file cannot be opened or read,
-// or when its bytes are unreadable.
+// Reads and decodes the file without changing it and without waiting on it. nullopt, the verdict
+// "unreadable", for anything but a regular file (a folder, a pipe, a device), a file longer than
+// MaxSaveFileBytes (not read past that size), a file that cannot be opened or read, and bytes that
+// DecodeSaveFile finds unreadable.
 std::optional<LoadedPosition> ReadSaveFile(const std::filesystem::path& file);
 
 // Deletes the file; false when it cannot be deleted.

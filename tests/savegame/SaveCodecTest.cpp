@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,11 +90,6 @@ TEST(SaveCodec, RandomPositionsReadBackAsWritten) {
   std::mt19937 random(seed);
   for (int i = 0; i < 300; ++i) {
     const SavedPosition position = RandomPosition(random, i < 290 ? 60 : 30000);
-    if (SaveChecksum(position) < 0) {
-      // Only counters far below zero, which a loaded file alone can bring, make the sum negative;
-      // its minus sign is then written, and the reader takes only digits and spaces there.
-      continue;
-    }
     const std::string bytes = EncodeSaveFile(position);
     // Besides the line ends, no written byte may look like a line end or the end-of-file mark.
     std::size_t lineEnds = 0;
@@ -130,6 +127,32 @@ TEST(SaveCodec, ChecksumWrapsAroundIdenticallyInWriterAndReader) {
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(loaded->PassesCheck());
   EXPECT_EQ(loaded->Position, position);
+}
+
+// Counters far from zero, which a loaded file can bring and play can carry on, take the checksum
+// across zero and around both ends of the 32-bit range; whatever its sign, the file reads back.
+TEST(SaveCodec, CountersAtTheLimitsReadBackAsWritten) {
+  constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+  std::set<std::int32_t> checksums;
+  for (const std::int32_t pairs : {Min, Min + 1, -1, 0, 1, Max - 1, Max}) {
+    for (std::int32_t rows = -150; rows <= 150; ++rows) {
+      const SavedPosition position{.PairsStruck = std::to_string(pairs),
+                                   .RowsRemoved = std::to_string(rows),
+                                   .LastRow = 0,
+                                   .LastRowFill = 9,
+                                   .Level = 1,
+                                   .Rows = RowsOf({"999999999"})};
+      const std::optional<LoadedPosition> loaded = DecodeSaveFile(EncodeSaveFile(position));
+      ASSERT_TRUE(loaded) << "counters " << pairs << " " << rows;
+      EXPECT_EQ(loaded->Position, position);
+      EXPECT_TRUE(loaded->PassesCheck());
+      checksums.insert(SaveChecksum(position));
+    }
+  }
+  for (const std::int32_t edge : {Min, -1, 0, Max}) {
+    EXPECT_TRUE(checksums.contains(edge)) << "checksum " << edge << " not reached";
+  }
 }
 
 // The counters are integers exactly as the game reads its counter labels back.
@@ -274,6 +297,13 @@ const std::vector<CraftedFile> CraftedFiles = {
     {"ChecksumWithSpacesAnywhereAndLongerThanNine",
      OpeningHead(" 1 4  7              ") + GoldenRows, Verdict{147, 147, 3}},
     {"LargestStoredChecksum", OpeningHead("2147483647") + GoldenRows, Verdict{2147483647, 147, 3}},
+    // The checksum line takes a sign as the counters do: a sum that wrapped below zero is
+    // written with its minus sign.
+    {"SmallestStoredChecksum", OpeningHead("-2147483648") + GoldenRows,
+     Verdict{-2147483647 - 1, 147, 3}},
+    {"MinusInTheChecksum", OpeningHead("-147") + GoldenRows, Verdict{-147, 147, 3}},
+    {"PlusInTheChecksum", OpeningHead("+147") + GoldenRows, Verdict{147, 147, 3}},
+    {"SignAfterSpacesInTheChecksum", OpeningHead("  -1 47") + GoldenRows, Verdict{-147, 147, 3}},
     {"ChangedRowDigitFailsTheCheck",
      OpeningHead("147") + pl::Row("223456789") + Crlf + R1 + Crlf + R2, Verdict{147, 148, 3}},
     {"EndOfFileMarkInsideTheHeader", pl::Header("0 0 2") + "\x1a" + pl::Header(" 9 1") + Crlf,
@@ -304,7 +334,10 @@ const std::vector<CraftedFile> CraftedFiles = {
      std::nullopt},
     {"LoneLineFeedAfterTheHeaderJoinsTheHeader",
      pl::Header("0 0 2 9 1") + "\n" + pl::Checksum("147") + Crlf + GoldenRows, std::nullopt},
-    {"MinusInTheChecksum", OpeningHead("-147") + GoldenRows, std::nullopt},
+    {"SignAfterADigitInTheChecksum", OpeningHead("1-47") + GoldenRows, std::nullopt},
+    {"TwoSignsInTheChecksum", OpeningHead("--147") + GoldenRows, std::nullopt},
+    {"SignOnlyChecksum", OpeningHead("-") + GoldenRows, std::nullopt},
+    {"ChecksumBelow32Bits", OpeningHead("-2147483649") + GoldenRows, std::nullopt},
     {"LetterInTheChecksum", OpeningHead("14x") + GoldenRows, std::nullopt},
     {"ChecksumBeyond32Bits", OpeningHead("2147483648") + GoldenRows, std::nullopt},
     {"RowLineShorterThanNine", OpeningHead("147") + R0 + Crlf + R1.substr(0, 8) + Crlf + R2,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -6,12 +7,14 @@
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GameSnapshot.h"
 #include "PlainLines.h"
 #include "RecordingLink.h"
 #include "TempFolder.h"
@@ -30,45 +33,6 @@ const std::string FailedCheckMessage =
     "Message Внимание! | Данный файл испорчен физическим лицом или сбоем программы, он будет "
     "удален!";
 const std::string UnreadableMessage = "Message Внимание! | Данный файл испорчен или не существует!";
-
-// Everything of a game that a command may change, to tell "exactly as it was".
-struct GameSnapshot {
-  SheetRows Sheet;
-  std::int32_t LastRowFill;
-  bool TailRemoved;
-  BasePositionRecord BasePosition;
-  CellRef FirstCell;
-  bool FirstChosen;
-  std::vector<MoveRecord> History;
-  bool Live;
-  std::int32_t HintsGiven;
-  std::int32_t Level;
-  std::int32_t TopRow;
-  std::array<SheetRow, ViewRowCount> ViewCells;
-  ControlState Controls;
-
-  explicit GameSnapshot(const Game& game)
-      : Sheet(game.Sheet),
-        LastRowFill(game.LastRowFill),
-        TailRemoved(game.TailRemoved),
-        BasePosition(game.BasePosition),
-        FirstCell(game.FirstCell),
-        FirstChosen(game.FirstChosen),
-        History(game.History),
-        Live(game.Live),
-        HintsGiven(game.HintsGiven),
-        Level(game.Level),
-        TopRow(game.TopRow),
-        ViewCells(game.ViewCells),
-        Controls(game.Controls) {}
-
-  friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
-};
-
-void PrintTo(const GameSnapshot& snapshot, std::ostream* out) {
-  *out << "game with " << snapshot.Sheet.size() << " rows, counters \"" << snapshot.Controls.Label2
-       << "\" \"" << snapshot.Controls.Label4 << "\", " << snapshot.History.size() << " moves";
-}
 
 std::string FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -272,6 +236,12 @@ const FailingTarget FailingTargets[] = {
        return folder / "game.sav";
      }},
     {"FullDevice", [](const fs::path&) { return fs::path("/dev/full"); }},
+    // Opening a pipe for writing waits for a reader: the save must fail at once instead.
+    {"PipeWithoutReader",
+     [](const fs::path& folder) {
+       EXPECT_EQ(::mkfifo((folder / "pipe.sav").c_str(), 0600), 0);
+       return folder / "pipe.sav";
+     }},
 };
 
 class FailingSaveTest : public SaveCommandsTest,
@@ -279,6 +249,7 @@ class FailingSaveTest : public SaveCommandsTest,
 
 TEST_P(FailingSaveTest, ThrowsWithTheFileNameAndChangesNothing) {
   const fs::path target = GetParam().Make(SaveFolder());
+  const fs::file_type type = fs::status(target).type();
   StartGameWithAMove();
   const GameSnapshot before(game);
   window.SaveChoices.emplace_back(target);
@@ -292,12 +263,9 @@ TEST_P(FailingSaveTest, ThrowsWithTheFileNameAndChangesNothing) {
 
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_TRUE(game.Controls.BitBtn1Enabled);
-  if (target == "/dev/full") {
-    EXPECT_TRUE(fs::is_character_file(target));
-  } else {
-    // Nothing is left in the folder but what was there.
-    EXPECT_EQ(FilesIn(SaveFolder()).size(), fs::exists(target) ? 1U : 0U);
-  }
+  // The target is what it was, and nothing is left in the folder but what was there.
+  EXPECT_EQ(fs::status(target).type(), type);
+  EXPECT_EQ(FilesIn(SaveFolder()).size(), fs::exists(target) && target != "/dev/full" ? 1U : 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveCommands, FailingSaveTest, testing::ValuesIn(FailingTargets),
@@ -343,6 +311,35 @@ TEST_F(SaveCommandsTest, SaveThatFailsWhileWritingKeepsTheEarlierFile) {
   EXPECT_EQ(FileBytes(file), earlier);
   EXPECT_THAT(FilesIn(SaveFolder()), ElementsAre(file));
   EXPECT_TRUE(game.Controls.BitBtn1Enabled);
+}
+
+// A pipe takes what fits into its buffer at once; a save that does not fit fails instead of
+// waiting for the reader, who is the one waiting for the window.
+TEST_F(SaveCommandsTest, SaveToAPipeWritesWhatThePipeTakesAtOnceAndFailsOtherwise) {
+  const fs::path pipe = SaveFolder() / "pipe.sav";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int pipeSize = ::fcntl(reader, F_GETPIPE_SZ);
+  ASSERT_GT(pipeSize, 0);
+
+  StartGameWithAMove();
+  window.SaveChoices.emplace_back(pipe);
+  commands.N4Click();
+  std::string received(static_cast<std::size_t>(pipeSize), '\0');
+  received.resize(static_cast<std::size_t>(
+      std::max<ssize_t>(::read(reader, received.data(), received.size()), 0)));
+  EXPECT_EQ(received, EncodeSaveFile(PositionOfGame()));
+  EXPECT_FALSE(game.Controls.BitBtn1Enabled);
+
+  game.Sheet = RandomRows(static_cast<std::size_t>(pipeSize) / 11 + 1, 3);
+  game.TakeBasePosition();
+  const GameSnapshot before(game);
+  window.SaveChoices.emplace_back(pipe);
+  EXPECT_THROW(commands.N4Click(), SaveFileError);
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  ::close(reader);
 }
 
 // ---- Open ----
@@ -542,6 +539,31 @@ fs::path Disagreeing(const fs::path& folder, void (*change)(SavedPosition&)) {
   return Written(folder / "disagreeing.sav", EncodeSaveFile(position));
 }
 
+// A passing one-row game, an end-of-file mark, and a hole up to the given size that takes no
+// room on the disk.
+fs::path GameWithATail(const fs::path& folder, std::uintmax_t size) {
+  const fs::path file = Written(folder / "tail.sav", EncodeSaveFile({.PairsStruck = "0",
+                                                                     .RowsRemoved = "0",
+                                                                     .LastRow = 0,
+                                                                     .LastRowFill = 9,
+                                                                     .Level = 2,
+                                                                     .Rows = RandomRows(1, 5)}) +
+                                                         "\x1a");
+  fs::resize_file(file, size);
+  return file;
+}
+
+// A passing game of the given number of rows, its header in agreement.
+fs::path GameOfRows(const fs::path& folder, std::int32_t rows) {
+  return Written(folder / "rows.sav",
+                 EncodeSaveFile({.PairsStruck = "-2147483648",
+                                 .RowsRemoved = "-2147483648",
+                                 .LastRow = rows - 1,
+                                 .LastRowFill = 9,
+                                 .Level = 5,
+                                 .Rows = RandomRows(static_cast<std::size_t>(rows), 9)}));
+}
+
 const UnreadableFile UnreadableFiles[] = {
     {"Missing", [](const fs::path& folder) { return folder / "missing.sav"; }},
     {"Folder",
@@ -580,6 +602,19 @@ const UnreadableFile UnreadableFiles[] = {
      [](const fs::path& folder) {
        return Disagreeing(folder, [](SavedPosition& p) { p.Level = 6; });
      }},
+    // Only a regular file is read: a pipe would wait for a writer and a device never end.
+    {"Pipe",
+     [](const fs::path& folder) {
+       EXPECT_EQ(::mkfifo((folder / "pipe.sav").c_str(), 0600), 0);
+       return folder / "pipe.sav";
+     }},
+    {"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); }},
+    // A passing game followed by an end-of-file mark is read to the mark, but a file past the
+    // largest size a game within MaxRows can have is not read at all.
+    {"LargerThanAnyGame",
+     [](const fs::path& folder) { return GameWithATail(folder, MaxSaveFileBytes + 1); }},
+    {"OneRowMoreThanASheetMayHave",
+     [](const fs::path& folder) { return GameOfRows(folder, MaxRows + 1); }},
 };
 
 class UnreadableFileTest : public SaveCommandsTest,
@@ -604,6 +639,18 @@ INSTANTIATE_TEST_SUITE_P(SaveCommands, UnreadableFileTest, testing::ValuesIn(Unr
                          [](const testing::TestParamInfo<UnreadableFile>& info) {
                            return std::string(info.param.Name);
                          });
+
+TEST_F(SaveCommandsTest, FilesAtTheLimitsOpen) {
+  for (const fs::path& file :
+       {GameWithATail(SaveFolder(), MaxSaveFileBytes), GameOfRows(SaveFolder(), MaxRows)}) {
+    SCOPED_TRACE(file.filename().string());
+    window.OpenChoices.emplace_back(file);
+    commands.N3Click();
+    EXPECT_TRUE(game.GameInProgress());
+  }
+  EXPECT_EQ(game.LastRow(), MaxRows - 1);
+  EXPECT_EQ(game.Controls.Label2, "-2147483648");
+}
 
 }  // namespace
 }  // namespace tsifrel

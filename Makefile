@@ -1,5 +1,5 @@
 # The front door: every command installs what it needs first.
-.PHONY: all deps build run test asan-test bench fuzz monkey format clean
+.PHONY: all deps build run test asan-test bench fuzz monkey deb format clean
 
 FUZZ_SECONDS ?= 60
 MONKEY_SECONDS ?= 60
@@ -44,6 +44,9 @@ monkey: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  build/asan/tests/monkey/monkey --seconds $(MONKEY_SECONDS) \
 	  $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
+
+deb: deps
+	scripts/build-deb
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

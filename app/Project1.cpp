@@ -11,6 +11,10 @@ int main(int, char* argv[]) {
   // The program reads no command line: Qt gets the program's name only.
   int qtArgumentCount = 1;
   char* qtArguments[] = {argv[0], nullptr};
+  // The window's class on X11 and its app id on Wayland, whatever name the program was started
+  // by, so that the desktop matches the window to the menu entry and its icon.
+  QApplication::setApplicationName(QStringLiteral("tsifrel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TSIFREL_APP_ID));
   std::optional<tsifrel::RussianSystemLocale> russianLocale(std::in_place);
   QApplication application(qtArgumentCount, qtArguments);
   russianLocale.reset();

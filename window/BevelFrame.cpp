@@ -1,8 +1,7 @@
 #include "window/BevelFrame.h"
 
 #include <QPainter>
-
-#include "window/ClassicFrame.h"
+#include <qdrawutil.h>
 
 namespace tsifrel {
 
@@ -13,19 +12,19 @@ BevelFrame::BevelFrame(Shape shape, QWidget* parent) : QWidget(parent), Shape_(s
 
 void BevelFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor shadow = palette().color(QPalette::Dark);
-  const QColor light = palette().color(QPalette::Light);
+  const QPalette& colours = palette();
+  // The lines are two filled rows: Qt's shade line leaves out the last pixel of its light row.
   switch (Shape_) {
     case Shape::Box:
-      DrawFrame3D(painter, rect(), shadow, light, 1);
+      qDrawShadePanel(&painter, rect(), colours, true, 1);
       break;
     case Shape::TopLine:
-      painter.fillRect(0, 0, width(), 1, shadow);
-      painter.fillRect(0, 1, width(), 1, light);
+      painter.fillRect(0, 0, width(), 1, colours.dark());
+      painter.fillRect(0, 1, width(), 1, colours.light());
       break;
     case Shape::BottomLine:
-      painter.fillRect(0, height() - 2, width(), 1, shadow);
-      painter.fillRect(0, height() - 1, width(), 1, light);
+      painter.fillRect(0, height() - 2, width(), 1, colours.dark());
+      painter.fillRect(0, height() - 1, width(), 1, colours.light());
       break;
   }
 }

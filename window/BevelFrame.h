@@ -14,8 +14,6 @@ class BevelFrame final : public QWidget {
 
   BevelFrame(Shape shape, QWidget* parent);
 
-  Shape BevelShape() const { return Shape_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

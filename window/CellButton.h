@@ -18,7 +18,6 @@ class CellButton final : public PushButton {
 
   int WindowRow() const { return WindowRow_; }
   int Col() const { return Col_; }
-  bool IsEdgeButton() const { return WindowRow_ == TopEdgeRow || WindowRow_ == BottomEdgeRow; }
 
   QSize sizeHint() const override { return {15, 15}; }
 

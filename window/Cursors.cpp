@@ -6,19 +6,11 @@
 
 namespace tsifrel {
 
-Hourglass::Hourglass() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+OverrideCursor::OverrideCursor(Qt::CursorShape shape) {
+  QGuiApplication::setOverrideCursor(shape);
 }
 
-Hourglass::~Hourglass() {
-  QGuiApplication::restoreOverrideCursor();
-}
-
-StartingCursor::StartingCursor() {
-  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-}
-
-StartingCursor::~StartingCursor() {
+OverrideCursor::~OverrideCursor() {
   QGuiApplication::restoreOverrideCursor();
 }
 

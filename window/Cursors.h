@@ -6,24 +6,14 @@
 
 namespace tsifrel {
 
-// The program-wide hourglass for an operation that may take a while, from construction to
-// destruction.
-class Hourglass {
+// A program-wide cursor from construction to destruction: the hourglass for an operation that
+// may take a while, the application-start cursor while the shell opens something.
+class OverrideCursor {
  public:
-  Hourglass();
-  ~Hourglass();
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-};
-
-// The program-wide application-start cursor (an arrow with a small hourglass) while the shell
-// opens something for the program.
-class StartingCursor {
- public:
-  StartingCursor();
-  ~StartingCursor();
-  StartingCursor(const StartingCursor&) = delete;
-  StartingCursor& operator=(const StartingCursor&) = delete;
+  explicit OverrideCursor(Qt::CursorShape shape);
+  ~OverrideCursor();
+  OverrideCursor(const OverrideCursor&) = delete;
+  OverrideCursor& operator=(const OverrideCursor&) = delete;
 };
 
 // Takes every program-wide cursor off while a message box or a dialog waits for the player,

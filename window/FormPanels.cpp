@@ -30,12 +30,12 @@ void TForm1::N10Click() {
 
 void TForm1::N12Click() {
   Panel7->show();
-  BitBtn2->setFocus(Qt::OtherFocusReason);
+  MoveFocus(BitBtn2);
 }
 
 void TForm1::N14Click() {
   Panel8->show();
-  BitBtn3->setFocus(Qt::OtherFocusReason);
+  MoveFocus(BitBtn3);
 }
 
 void TForm1::Panel7Exit() {
@@ -47,7 +47,7 @@ void TForm1::Panel8Exit() {
 }
 
 void TForm1::Label21Click() {
-  const StartingCursor starting;
+  const OverrideCursor starting(Qt::BusyCursor);
   QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Label21->text()));
 }
 
@@ -73,12 +73,19 @@ void TForm1::RadioButton2Click() {
     return;
   }
   const QString file = dialog.selectedFiles().constFirst();
+  const QString fileName = QFileInfo(file).fileName();
+  // Only a regular file is read: a pipe or a device would keep the window waiting for bytes.
+  if (!QFileInfo(file).isFile()) {
+    ShowMessageBox(this, QStringLiteral("Цифрель"),
+                   QStringLiteral("Не удалось загрузить картинку %1: это не файл.").arg(fileName));
+    return;
+  }
   QImageReader reader(file);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    ShowMessageBox(this, QStringLiteral("Цифрель"),
-                   QStringLiteral("Не удалось загрузить картинку %1: %2")
-                       .arg(QFileInfo(file).fileName(), reader.errorString()));
+    ShowMessageBox(
+        this, QStringLiteral("Цифрель"),
+        QStringLiteral("Не удалось загрузить картинку %1: %2").arg(fileName, reader.errorString()));
     return;
   }
   Image1->setPixmap(QPixmap::fromImage(picture));

@@ -1,7 +1,8 @@
 #include "window/HelpViewer.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tsifrel {
@@ -22,10 +23,11 @@ void HelpViewer::SetHelpFile(const QString& path) {
 }
 
 void HelpViewer::ShowContext(int context) {
-  QFile file(HelpFile_);
-  if (file.open(QIODevice::ReadOnly)) {
-    Browser_->setHtml(QString::fromUtf8(file.readAll()));
-    Browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+  if (QFileInfo(HelpFile_).isReadable()) {
+    QUrl page = HelpFile_.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + HelpFile_)
+                                                       : QUrl::fromLocalFile(HelpFile_);
+    page.setFragment(QStringLiteral("context-%1").arg(context));
+    Browser_->setSource(page);
   } else {
     Browser_->setPlainText(QStringLiteral("Файл справки «%1» не удалось открыть.").arg(HelpFile_));
   }

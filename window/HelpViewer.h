@@ -15,8 +15,8 @@ class HelpViewer final : public QDialog {
  public:
   explicit HelpViewer(QWidget* owner);
 
+  // The help file: a path, or a resource path beginning with ":".
   void SetHelpFile(const QString& path);
-  const QString& HelpFile() const { return HelpFile_; }
 
   // Shows the viewer, brought to the front, at the given help context.
   void ShowContext(int context);

@@ -1,29 +1,23 @@
 #include "window/Panel.h"
 
 #include <QPainter>
-
-#include "window/ClassicFrame.h"
+#include <qdrawutil.h>
 
 namespace tsifrel {
 namespace {
 
 constexpr int SingleBorderWidth = 2;
 
+// Draws the bevel along the inside of the area; returns the area inside it.
 QRect DrawBevel(QPainter& painter, const QRect& area, Bevel bevel, int width,
                 const QPalette& colours) {
-  switch (bevel) {
-    case Bevel::None:
-      return area;
-    case Bevel::Space:
-      return area.adjusted(width, width, -width, -width);
-    case Bevel::Raised:
-      return DrawFrame3D(painter, area, colours.color(QPalette::Light),
-                         colours.color(QPalette::Dark), width);
-    case Bevel::Lowered:
-      return DrawFrame3D(painter, area, colours.color(QPalette::Dark),
-                         colours.color(QPalette::Light), width);
+  if (bevel == Bevel::None) {
+    return area;
   }
-  return area;
+  if (bevel != Bevel::Space && !area.isEmpty()) {
+    qDrawShadePanel(&painter, area, colours, bevel == Bevel::Lowered, width);
+  }
+  return area.adjusted(width, width, -width, -width);
 }
 
 }  // namespace
@@ -72,10 +66,8 @@ void Panel::paintEvent(QPaintEvent*) {
   QRect area = rect();
   painter.fillRect(area, colours.color(QPalette::Button));
   if (HasSingleBorder()) {
-    area = DrawFrame3D(painter, area, colours.color(QPalette::Dark), colours.color(QPalette::Light),
-                       1);
-    area = DrawFrame3D(painter, area, colours.color(QPalette::Shadow),
-                       colours.color(QPalette::Midlight), 1);
+    qDrawWinPanel(&painter, area, colours, true);
+    area.adjust(SingleBorderWidth, SingleBorderWidth, -SingleBorderWidth, -SingleBorderWidth);
   }
   area = DrawBevel(painter, area, Outer_, BevelWidth_, colours);
   area.adjust(BorderWidth_, BorderWidth_, -BorderWidth_, -BorderWidth_);

@@ -3,9 +3,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
-#include "window/ClassicFrame.h"
 #include "window/FocusEntry.h"
+#include "window/FocusRectangle.h"
 
 namespace tsifrel {
 namespace {
@@ -27,12 +28,8 @@ void PushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
   const QRect face = rect();
-  painter.fillRect(face, colours.color(QPalette::Button));
-  if (isDown()) {
-    DrawSunkenButtonFrame(painter, face, colours);
-  } else {
-    DrawRaisedButtonFrame(painter, face, colours);
-  }
+  const QBrush faceColour = colours.button();
+  qDrawWinButton(&painter, face, colours, isDown(), &faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
   const QFontMetrics metrics(font());

@@ -29,13 +29,6 @@
 #include "window/UpDown.h"
 
 namespace tsifrel {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -192,9 +185,13 @@ bool TForm1::HandleNavigationKey(QWidget* focused, const QKeyEvent& key) {
 }
 
 void TForm1::ParkFocusOnPanel5() {
-  Panel5->setFocus(Qt::OtherFocusReason);
-  // While the window is not active (a dialog has just closed) the focus moves without an
-  // event, so the panels are checked here as well.
+  MoveFocus(Panel5);
+}
+
+// While the window is not active (a dialog has just closed) the focus moves without an event,
+// so the panels are checked here as well.
+void TForm1::MoveFocus(QWidget* control) {
+  control->setFocus(Qt::OtherFocusReason);
   HidePanelsTheFocusLeft();
 }
 
@@ -267,12 +264,12 @@ void TForm1::BoardShown() {
 
 void TForm1::Message(std::string_view caption, std::string_view text) {
   SyncControls();
-  ShowMessageBox(this, FromUtf8(caption), FromUtf8(text));
+  ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
 
 bool TForm1::Question(std::string_view caption, std::string_view text) {
   SyncControls();
-  return AskQuestion(this, FromUtf8(caption), FromUtf8(text));
+  return AskQuestion(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
 
 std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
@@ -292,13 +289,14 @@ std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
 
 void TForm1::SyncControls() {
   const ControlState& controls = Game_.Controls;
-  Label2->SetCaption(FromUtf8(controls.Label2));
-  Label4->SetCaption(FromUtf8(controls.Label4));
-  Panel5->SetCaption(FromUtf8(controls.Panel5));
+  Label2->SetCaption(QString::fromUtf8(controls.Label2));
+  Label4->SetCaption(QString::fromUtf8(controls.Label4));
+  Panel5->SetCaption(QString::fromUtf8(controls.Panel5));
   Button221->setEnabled(controls.Button221Enabled);
   BitBtn1->setEnabled(controls.BitBtn1Enabled);
   N7->setEnabled(controls.N7Enabled);
-  Panel6->SetBevels(controls.Panel6BevelOuter, controls.Panel6BevelInner, 2, 2);
+  Panel6->SetBevels(controls.Panel6BevelOuter, controls.Panel6BevelInner, Panel6->BevelWidth(),
+                    Panel6->BorderWidth());
   Panel6->setVisible(controls.Panel6Visible);
   UpDown1->SetRange(controls.UpDown1.Max, controls.UpDown1.Position);
   UpDown1->setEnabled(controls.UpDown1.Enabled);
@@ -307,9 +305,9 @@ void TForm1::SyncControls() {
   }
   for (int col = 0; col < ColumnCount; ++col) {
     const auto index = static_cast<std::size_t>(col);
-    TopEdgeButtons[index]->setText(FromUtf8(controls.TopEdge[index].Caption));
+    TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
     TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
-    BottomEdgeButtons[index]->setText(FromUtf8(controls.BottomEdge[index].Caption));
+    BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
     BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
   }
 }
@@ -327,7 +325,7 @@ void TForm1::FormActivate() {
   std::error_code noWorkingDirectory;
   SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
-  GridButtons[0][0]->setFocus(Qt::OtherFocusReason);
+  MoveFocus(GridButtons[0][0]);
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;
@@ -402,9 +400,9 @@ void TForm1::UpDown1ArrowClicked(Arrow arrow) {
 bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
   QString failure;
   {
-    std::optional<Hourglass> hourglass;
+    std::optional<OverrideCursor> hourglass;
     if (busy == Busy::Hourglass) {
-      hourglass.emplace();
+      hourglass.emplace(Qt::WaitCursor);
     }
     try {
       work();

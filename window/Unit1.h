@@ -124,6 +124,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void WatchControls();
   bool HandleNavigationKey(QWidget* focused, const QKeyEvent& key);
   void ParkFocusOnPanel5();
+  void MoveFocus(QWidget* control);
   void HidePanelsTheFocusLeft();
 
   // ---- The window's place on the screen ----

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
-
-#include "window/ClassicFrame.h"
+#include <qdrawutil.h>
 
 namespace tsifrel {
 namespace {
@@ -56,13 +55,9 @@ void UpDown::paintEvent(QPaintEvent*) {
   const QPalette& colours = palette();
   for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
     const QRect half = HalfRect(arrow);
-    painter.fillRect(half, colours.color(QPalette::Button));
     const bool sunken = Held_ == arrow && HeldOver_;
-    if (sunken) {
-      DrawSunkenButtonFrame(painter, half, colours);
-    } else {
-      DrawRaisedButtonFrame(painter, half, colours);
-    }
+    const QBrush face = colours.button();
+    qDrawWinButton(&painter, half, colours, sunken, &face);
     DrawArrow(
         painter, half.center() + (sunken ? QPoint(1, 1) : QPoint()), arrow,
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));

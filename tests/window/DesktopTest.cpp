@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "GameSnapshot.h"
 #include "WindowTestKit.h"
 #include "window/ScreenPlacement.h"
 
@@ -148,6 +149,36 @@ class DesktopTest : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("Button11"));
   }
 
+  // A menu command that repaints the board parks the focus on Panel5 and so leaves an open
+  // panel, also while the window is not the active one (as when Open's dialog has just closed
+  // and the window manager has not yet given the window back its activation).
+  void RepaintWhileInactiveLeavesThePanel_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("About") << "N9"
+                           << "N12"
+                           << "Panel7";
+    QTest::newRow("background settings") << "N1"
+                                         << "N14"
+                                         << "Panel8";
+  }
+
+  void RepaintWhileInactiveLeavesThePanel() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, panel);
+    ChooseMenuItem(*Form, menu, item);
+    QVERIFY(Control(*Form, panel)->isVisible());
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+    Form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    QVERIFY(!Control(*Form, panel)->isVisible());
+    QCOMPARE(Form->focusWidget()->objectName(), QStringLiteral("Panel5"));
+  }
+
   void MenuBarShowsThatItHoldsTheKeyboard_data() {
     QTest::addColumn<bool>("fromOpenMenu");
     QTest::newRow("Alt alone") << false;
@@ -230,18 +261,25 @@ class DesktopTest : public QObject {
     QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignedPosition);
   }
 
-  // An error that escapes a handler is shown in the error box, and the window goes on.
+  // An error that escapes a handler is shown in the error box; the game is as it was before
+  // the handler, and the window goes on with it.
   void ErrorInAHandlerIsShown() {
     ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
     Form->GameState().TimeOfDaySeed = []() -> std::uint32_t {
       throw std::runtime_error("Часы не идут");
     };
+    const GameSnapshot before(Form->GameState());
     const BoxAnswerer answerer(*Form);
     ChooseMenuItem(*Form, "N1", "N21");
     QCOMPARE(answerer.Seen().size(), 1U);
     QCOMPARE(answerer.Seen().front().Caption, QStringLiteral("Цифрель"));
     QCOMPARE(answerer.Seen().front().Text, QStringLiteral("Часы не идут"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(GameSnapshot(Form->GameState()) == before);
+    QCOMPARE(GridRowText(*Form, 2), QStringLiteral(".11213141"));
+    QVERIFY(Form->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
     Form->GameState().TimeOfDaySeed = [] { return 7U; };
     ChooseMenuItem(*Form, "A1", "N2");
     QVERIFY(Form->GameState().GameInProgress());

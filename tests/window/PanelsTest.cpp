@@ -1,11 +1,14 @@
 // Help, the About panel's mail link, and the background settings with their dialogs.
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -154,6 +157,39 @@ class PanelsTest : public QObject {
   }
 
   // The arrow keys make the radio button they reach the chosen one.
+  // A pipe or a device chosen as the picture is refused at once: the window never waits on it.
+  void PictureThatIsNoFileIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("device") << "device";
+  }
+
+  void PictureThatIsNoFileIsRefused() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString chosen = QStringLiteral("/dev/zero");
+    if (kind == "pipe") {
+      chosen = folder.filePath(QStringLiteral("pipe.png"));
+      QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+    }
+    ChooseMenuItem(*Form, "N1", "N14");
+    auto* image = ControlAs<QLabel>(*Form, QStringLiteral("Image1"));
+    const QImage original = image->pixmap().toImage();
+    QString error;
+    const DialogAnswerer answerer(*Form, {[&chosen](QDialog& dialog) {
+                                            dynamic_cast<QFileDialog&>(dialog).selectFile(chosen);
+                                            dialog.accept();
+                                          },
+                                          [&error](QDialog& dialog) {
+                                            error = dynamic_cast<QMessageBox&>(dialog).text();
+                                            dialog.accept();
+                                          }});
+    QTest::mouseDClick(Control(*Form, QStringLiteral("RadioButton2")), Qt::LeftButton);
+    QTRY_COMPARE(answerer.Seen().size(), 2);
+    QVERIFY2(error.startsWith(QStringLiteral("Не удалось загрузить картинку")), qPrintable(error));
+    QCOMPARE(image->pixmap().toImage(), original);
+  }
+
   void ArrowKeyChoosesTheGrid() {
     ChooseMenuItem(*Form, "N1", "N14");
     Control(*Form, QStringLiteral("RadioButton2"))->setFocus(Qt::OtherFocusReason);

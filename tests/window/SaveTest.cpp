@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,27 @@ DialogAnswerer::Action Press(QMessageBox::StandardButton answer) {
 void Cancel(QDialog& dialog) {
   dialog.reject();
 }
+
+// Notes the program-wide cursor each time the control is disabled.
+class CursorWhenDisabled final : public QObject {
+ public:
+  explicit CursorWhenDisabled(QWidget* control) : Control_(control) {
+    control->installEventFilter(this);
+  }
+  QList<Qt::CursorShape> Seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange && !Control_->isEnabled()) {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      Seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* Control_;
+};
 
 // Records how a dialog was set up, then hands it on.
 struct DialogLook {
@@ -233,6 +256,68 @@ class SaveTest : public QObject {
     QVERIFY(!Control(*Form, QStringLiteral("Button221"))->isEnabled());
     QCOMPARE(CaptionOf(*Form, "Label2"), QString());
     QCOMPARE(CaptionOf(*Form, "Label4"), QString());
+  }
+
+  void SaveRunsUnderTheHourglass_data() {
+    QTest::addColumn<bool>("fromClosingPrompt");
+    QTest::newRow("from the menu") << false;
+    QTest::newRow("from the closing prompt") << true;
+  }
+
+  // Wherever the save runs from, the hourglass shows until the controls are up to date after
+  // it: Undo is disabled under the hourglass.
+  void SaveRunsUnderTheHourglass() {
+    QFETCH(bool, fromClosingPrompt);
+    ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
+    QWidget* undo = Control(*Form, QStringLiteral("BitBtn1"));
+    QVERIFY(undo->isEnabled());
+    const CursorWhenDisabled spy(undo);
+    if (fromClosingPrompt) {
+      const DialogAnswerer answers(*Form,
+                                   {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("closing")),
+                                    Press(QMessageBox::Yes)});
+      QVERIFY(Form->close());
+    } else {
+      const DialogAnswerer answers(*Form,
+                                   {ChooseFile(QStringLiteral("menu")), Press(QMessageBox::Yes)});
+      ChooseMenuItem(*Form, "A1", "N4");
+    }
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(spy.Seen, QList<Qt::CursorShape>({Qt::WaitCursor}));
+  }
+
+  // Qt's own texts in the file dialog are Russian, and so are the sizes and dates it formats.
+  void FileDialogSpeaksRussian() {
+    QFile file(SaveFolder + QStringLiteral("/some.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(33, 'x'));
+    file.close();
+    QStringList seen;
+    const DialogAnswerer opening(*Form, {[&seen](QDialog& dialog) {
+      auto* model = dialog.findChild<QFileSystemModel*>();
+      QVERIFY(model != nullptr);
+      const QModelIndex folder = model->index(model->rootPath());
+      QVERIFY(QTest::qWaitFor([&] { return model->rowCount(folder) > 0; }));
+      for (int column = 0; column < 4; ++column) {
+        seen << model->headerData(column, Qt::Horizontal).toString();
+      }
+      for (int column = 1; column < 4; ++column) {
+        seen << model->index(0, column, folder).data().toString();
+      }
+      seen << dialog.windowTitle();
+      dialog.reject();
+    }});
+    ChooseMenuItem(*Form, "A1", "N3");
+    QCOMPARE(seen.size(), 8);
+    QCOMPARE(seen.mid(0, 4), QStringList({"Имя", "Размер", "Тип", "Дата изменения"}));
+    QVERIFY2(seen[4].contains(QStringLiteral("байт")), qPrintable(seen[4]));
+    QVERIFY2(seen[5].startsWith(QStringLiteral("Файл")), qPrintable(seen[5]));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}")).match(seen[6]).hasMatch(),
+        qPrintable(seen[6]));
+    QCOMPARE(seen[7], QStringLiteral("Открыть"));
   }
 
   void MissingFileIsUnreadable() {

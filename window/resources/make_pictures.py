@@ -5,11 +5,18 @@ background.bmp  275 x 600, 16 colours (4 bits a pixel): the board's background p
 icon.png        16 x 16: the window icon, a 1 and a 9, a pair that adds up to ten.
 about.png       90 x 105: the picture of the About panel, a corner of a sheet of digits.
 
-Run it from this folder; the files it writes are committed, so the build does not need it.
+The desktop icon is the same drawing as the window icon, at the sizes of the icon theme:
+data/icons/<size>.png for 22 to 256 pixels and data/icons/icon.svg, scalable (the 16-pixel
+theme icon is icon.png itself).
+
+Run it with no argument to rewrite the committed files (the build does not need this script),
+or with a folder to write the same files under it, laid out as in the repository.
 """
 
 import math
+import os
 import struct
+import sys
 import zlib
 
 # The sixteen colours of the classic 4-bit palette, as (red, green, blue).
@@ -102,16 +109,78 @@ def draw_digit(canvas, digit, left, top, colour, scale=1):
                         canvas[top + dy * scale + sy][left + dx * scale + sx] = colour
 
 
-def icon():
-    size = 16
-    face, light, dark = (192, 192, 192, 255), (255, 255, 255, 255), (64, 64, 64, 255)
-    canvas = [[face] * size for _ in range(size)]
-    for i in range(size):
-        canvas[0][i] = canvas[i][0] = light
-        canvas[size - 1][i] = canvas[i][size - 1] = dark
-    draw_digit(canvas, "1", 2, 4, (0, 0, 160, 255))
-    draw_digit(canvas, "9", 9, 4, (200, 0, 0, 255))
-    return canvas
+# The icon as rectangles (left, top, width, height) on a 16-unit grid, in layers painted in
+# order: a raised button face with a 1 and a 9 on it. The rectangles of one layer never overlap,
+# so a pixel's coverage by a layer is the sum of its overlaps with the layer's rectangles.
+ICON_UNITS = 16
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def digit_rectangles(digit, left, top):
+    """The digit's marks in the 5 x 7 font, each run of marks in a line as one rectangle."""
+    rectangles = []
+    for dy, line in enumerate(DIGITS[digit]):
+        dx = 0
+        while dx < len(line):
+            if line[dx] == "#":
+                run = len(line[dx:]) - len(line[dx:].lstrip("#"))
+                rectangles.append((left + dx, top + dy, run, 1))
+                dx += run
+            else:
+                dx += 1
+    return rectangles
+
+
+def icon_layers():
+    """(colour, rectangles) from the bottom up. The light edges win the two corners they share
+    with the dark ones."""
+    return [
+        ((192, 192, 192), [(0, 0, 16, 16)]),
+        ((64, 64, 64), [(15, 1, 1, 15), (1, 15, 14, 1)]),
+        ((255, 255, 255), [(0, 0, 16, 1), (0, 1, 1, 15)]),
+        ((0, 0, 160), digit_rectangles("1", 2, 4)),
+        ((200, 0, 0), digit_rectangles("9", 9, 4)),
+    ]
+
+
+def icon(size):
+    """The icon at size x size pixels: each layer is painted over the ones below it with the
+    exact share of each pixel that it covers, so the sizes that are multiples of 16 come out
+    as sharp as the 16-pixel one and the others are smoothed."""
+    scale = size / ICON_UNITS
+    colours = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
+    for colour, rectangles in icon_layers():
+        cover = [[0.0] * size for _ in range(size)]
+        for left, top, width, height in rectangles:
+            x0, y0 = left * scale, top * scale
+            x1, y1 = (left + width) * scale, (top + height) * scale
+            for y in range(int(y0), min(math.ceil(y1), size)):
+                dy = min(y1, y + 1) - max(y0, y)
+                for x in range(int(x0), min(math.ceil(x1), size)):
+                    cover[y][x] += dy * (min(x1, x + 1) - max(x0, x))
+        for y in range(size):
+            for x in range(size):
+                a = min(cover[y][x], 1.0)
+                if a == 0.0:
+                    continue
+                r, g, b, alpha = colours[y][x]
+                colours[y][x] = (r * (1 - a) + colour[0] * a, g * (1 - a) + colour[1] * a,
+                                 b * (1 - a) + colour[2] * a, alpha * (1 - a) + a)
+    return [[tuple(int(round(c)) for c in (r, g, b)) + (int(round(alpha * 255)),)
+             for r, g, b, alpha in row] for row in colours]
+
+
+def icon_svg():
+    """The same layers as a scalable picture."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
+             'viewBox="0 0 %d %d" shape-rendering="crispEdges">' % (ICON_UNITS, ICON_UNITS)]
+    for colour, rectangles in icon_layers():
+        path = "".join("M%d %dh%dv%dh-%dz" % (left, top, width, height, width)
+                       for left, top, width, height in rectangles)
+        lines.append('  <path fill="#%02x%02x%02x" d="%s"/>' % (*colour, path))
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
 
 
 def about():
@@ -145,7 +214,20 @@ def about():
 
 
 if __name__ == "__main__":
-    write_bmp4("background.bmp", *background())
-    write_png("icon.png", 16, 16, icon())
+    here = os.path.dirname(os.path.abspath(__file__))
+    repository = os.path.normpath(os.path.join(here, "..", ".."))
+    if len(sys.argv) > 1:
+        repository = sys.argv[1]
+        here = os.path.join(repository, "window", "resources")
+    icons = os.path.join(repository, "data", "icons")
+    os.makedirs(here, exist_ok=True)
+    os.makedirs(icons, exist_ok=True)
+
+    write_bmp4(os.path.join(here, "background.bmp"), *background())
+    write_png(os.path.join(here, "icon.png"), 16, 16, icon(16))
     width, height, canvas = about()
-    write_png("about.png", width, height, canvas)
+    write_png(os.path.join(here, "about.png"), width, height, canvas)
+    for size in ICON_SIZES[1:]:
+        write_png(os.path.join(icons, "%d.png" % size), size, size, icon(size))
+    with open(os.path.join(icons, "icon.svg"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(icon_svg())

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+namespace tsifrel {
+
+// The dotted rectangle of the control that holds the keyboard focus. The style's own focus
+// frame is a coloured outline, not the dotted one the classic layout shows.
+void DrawFocusRectangle(QPainter& painter, const QRect& area);
+
+}  // namespace tsifrel

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QApplication>
 #include <QKeySequence>
@@ -94,9 +95,22 @@ void Monkey::AfterEvent() {
   }
   BannerCounted_ = game.Controls.Panel6Visible;
   Log_.Fold(StateFingerprint(game));
+  ReportProgress();
   if (std::optional<Finding> found = CheckWindow(game, *Controls_, Options_.Ignored)) {
     Report(std::move(*found));
   }
+}
+
+// A line a minute, so that a long run shows that it is alive and how fast it goes.
+void Monkey::ReportProgress() {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - Started_;
+  if (elapsed.count() < NextProgressReport_) {
+    return;
+  }
+  NextProgressReport_ += 60;
+  std::printf("monkey: %llu events after %.0f s\n", static_cast<unsigned long long>(Log_.Count()),
+              elapsed.count());
+  std::fflush(stdout);
 }
 
 void Monkey::Report(Finding found) {

@@ -66,6 +66,7 @@ class Monkey final : public QObject {
   void AfterEvent();
   // The first finding ends the run; later ones and ignored checks are not reported.
   void Report(Finding found);
+  void ReportProgress();
   void Stop();
   void Note(std::string event);
   void Count(const std::string& what) { ++Coverage_[what]; }
@@ -124,6 +125,7 @@ class Monkey final : public QObject {
   std::map<std::string, long> Coverage_;
   std::size_t LargestSheet_ = 0;
   bool BannerCounted_ = false;
+  double NextProgressReport_ = 60;
 };
 
 }  // namespace tsifrel::monkey

@@ -106,10 +106,18 @@ int main(int argc, char* argv[]) {
   EventLog log;
   SetReportContext(*options, log);
   ReportDeathsAsFindings();
-  std::printf("monkey: seed %u, %s, blocking files %s, in %s\n", options->Seed,
-              options->Events ? ("up to " + std::to_string(*options->Events) + " events").c_str()
-                              : (std::to_string(options->Seconds) + " s").c_str(),
-              options->BlockingFiles ? "on" : "off", sandbox.c_str());
+  char length[64];
+  if (options->Events) {
+    std::snprintf(length, sizeof length, "up to %llu events",
+                  static_cast<unsigned long long>(*options->Events));
+  } else {
+    std::snprintf(length, sizeof length, "%g s", options->Seconds);
+  }
+  std::printf("monkey: seed %u, %s, blocking files %s, in %s\n", options->Seed, length,
+              !options->BlockingFiles     ? "off"
+              : options->BlockingPictures ? "on"
+                                          : "on (not for pictures)",
+              sandbox.c_str());
   std::fflush(stdout);
 
   int status = 0;

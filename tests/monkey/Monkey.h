@@ -46,7 +46,7 @@ class Monkey final : public QObject {
          const std::filesystem::path& saveFolder);
   ~Monkey() override;
 
-  // Takes the first turn as soon as the event loop runs; the loop is asked to quit at the end.
+  // Takes the first turn as soon as the event loop runs; the loop is made to end at the end.
   void Start();
 
   const std::optional<Finding>& Found() const { return Found_; }

@@ -219,14 +219,17 @@ void FilePool::Refresh(const Game& game) {
   };
   link("null.sav", "/dev/null", true);
   link("zero.sav", "/dev/zero", BlockingFiles_);
-  const auto fifo = Folder_ / "fifo.sav";
-  if (BlockingFiles_) {
-    if (!std::filesystem::is_fifo(fifo, ignored)) {
+  link("zero.png", "/dev/zero", BlockingPictures_);
+  // Named as a saved game and as a picture, so that each dialog lists one among its files.
+  for (const auto& [name, wanted] :
+       {std::pair{"fifo.sav", BlockingFiles_}, std::pair{"fifo.png", BlockingPictures_}}) {
+    const auto fifo = Folder_ / name;
+    if (wanted && !std::filesystem::is_fifo(fifo, ignored)) {
       std::filesystem::remove_all(fifo, ignored);
       mkfifo(fifo.c_str(), 0600);
+    } else if (!wanted) {
+      std::filesystem::remove_all(fifo, ignored);
     }
-  } else {
-    std::filesystem::remove_all(fifo, ignored);
   }
 }
 

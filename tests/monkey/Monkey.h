@@ -94,6 +94,7 @@ class Monkey final : public QObject {
   void ActOnModal(QWidget* modal);
   void AnswerMessageBox(QMessageBox& box);
   void AnswerFileDialog(QFileDialog& dialog);
+  void MoveInFileList(QFileDialog& dialog);
   void AnswerColourDialog(QColorDialog& dialog);
   void AnswerOtherDialog(QDialog& dialog);
 

@@ -2,6 +2,7 @@
 // answers at random from inside their own event loops.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "Monkey.h"
 #include "window/Unit1.h"
@@ -195,7 +197,8 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
 void Monkey::AnswerFileDialog(QFileDialog& dialog) {
   const std::string name = NameOf(&dialog);
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-  switch (Random_.Weighted({60, 25, 15})) {
+  // The picture dialog previews the file under the cursor: its list is walked more often.
+  switch (Random_.Weighted({60, 25, 15, name == "OpenPictureDialog1" ? 60 : 15})) {
     case 0: {
       Pool_.Refresh(TheGame());
       const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
@@ -275,14 +278,67 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
         }
       }
       break;
-    default: {
+    case 2: {
       const bool forward = Random_.Chance(2, 3);
       Note(name + (forward ? ": Tab" : ": Backtab"));
       KeyTo(&dialog, forward ? Qt::Key_Tab : Qt::Key_Backtab,
             forward ? Qt::NoModifier : Qt::ShiftModifier);
       break;
     }
+    default:
+      MoveInFileList(dialog);
+      break;
   }
+}
+
+// The player walks through the files of the pool's folder with the arrow keys, now and then
+// under another filter: the item under the cursor becomes the current one (the picture dialog
+// previews it). Only the keys that move in the list are pressed, so the walk stays in the folder.
+void Monkey::MoveInFileList(QFileDialog& dialog) {
+  const std::string name = NameOf(&dialog);
+  const QString folder = QFile::decodeName(Pool_.Folder().c_str());
+  if (dialog.directory().absolutePath() != folder) {
+    dialog.setDirectory(folder);
+  }
+  const QStringList filters = dialog.nameFilters();
+  if (filters.size() > 1 && Random_.Chance(1, 4)) {
+    const QString filter = filters.at(
+        static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(filters.size()))));
+    Note(name + ": filter \"" + filter.left(20).toStdString() + "\"");
+    dialog.selectNameFilter(filter);
+    return;
+  }
+  QAbstractItemView* files = nullptr;
+  for (const char* viewName : {"listView", "treeView"}) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(viewName));
+    if (view != nullptr && view->isVisible()) {
+      files = view;
+    }
+  }
+  if (files == nullptr) {
+    Note(name + ": no list of files");
+    return;
+  }
+  // The folder is listed by a thread of the dialog; the walk starts once the list stands still,
+  // so that a seed walks onto the same files every time.
+  int listed = -1;
+  for (int wait = 0; wait < 50; ++wait) {
+    const int rows = files->model()->rowCount(files->rootIndex());
+    if (rows > 0 && rows == listed) {
+      break;
+    }
+    listed = rows;
+    QTest::qWait(4);
+  }
+  // Arrows, and first letters of the pool's names, which jump to the next file so named.
+  static const std::vector<int> Keys{Qt::Key_Down, Qt::Key_Down,     Qt::Key_Up, Qt::Key_Home,
+                                     Qt::Key_End,  Qt::Key_PageDown, Qt::Key_F,  Qt::Key_F,
+                                     Qt::Key_P,    Qt::Key_Z,        Qt::Key_J,  Qt::Key_G};
+  const int key = Random_.Pick(Keys);
+  files->setFocus(Qt::TabFocusReason);
+  Count("walk in the list of " + name);
+  Note(name + ": key " + KeyName(key, Qt::NoModifier) + " in the list of files");
+  KeyTo(&dialog, key);
 }
 
 // The colour dialog is answered without its screen picker, which would take the whole screen.

@@ -213,6 +213,9 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
       const QString typed = QFile::decodeName(
           (relative.empty() || *relative.begin() == ".." ? choice.Path : relative).c_str());
       if (auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        // Typed with the focus in the field, as the player types: the dialog then lets go of
+        // the files a walk through its list had selected.
+        nameField->setFocus(Qt::MouseFocusReason);
         nameField->setText(typed);
       } else {
         dialog.selectFile(typed);

@@ -9,7 +9,8 @@ namespace {
 // Gives each button of an edge row the nearest digit of its column among the given rows,
 // visited from the nearest row outwards. Stops as soon as every column has its digit.
 template <typename RowRange>
-void FillEdgeRow(std::array<EdgeButton, 9>& buttons, const SheetRows& sheet, RowRange rows) {
+void FillEdgeRow(std::array<EdgeButton, ColumnCount>& buttons, const SheetRows& sheet,
+                 RowRange rows) {
   int missing = ColumnCount;
   for (const std::int32_t row : rows) {
     for (int col = 0; col < ColumnCount; ++col) {
@@ -46,6 +47,12 @@ struct RowSpan {
   Iterator end() const { return {To + Step, Step}; }
 };
 
+// The maximum of the scroll range: position 0 shows the last twenty rows, position ScrollMax the
+// first twenty. Below 0 for a sheet of fewer than twenty rows.
+std::int32_t ScrollMax(const Game& game) {
+  return game.LastRow() - (ViewRowCount - 1);
+}
+
 }  // namespace
 
 void Game::ShowBoard() {
@@ -59,13 +66,13 @@ void Game::ShowBoard() {
   if (!Live) {
     return;
   }
-  Link->BoardShown();
+  Link_->BoardShown();
   ShowEdgeRows();
 }
 
 void Game::ShowEdgeRows() {
   SpinControl& spin = Controls.UpDown1;
-  spin.Max = LastRow() - (ViewRowCount - 1);
+  spin.Max = ScrollMax(*this);
   spin.SetPosition(spin.Max - TopRow);
   TopRow = std::max(spin.Max - spin.Position, 0);
   spin.Enabled = spin.Max >= 1;
@@ -85,6 +92,12 @@ void Game::ShowEdgeRows() {
   if (TopRow + ViewRowCount - 1 < LastRow()) {
     FillEdgeRow(Controls.BottomEdge, Sheet, RowSpan{TopRow + ViewRowCount, LastRow(), 1});
   }
+}
+
+// The view that a rewrite and a load leave: the last twenty rows, or the whole of a shorter sheet.
+void Game::ShowEndOfSheet() {
+  TopRow = std::max(ScrollMax(*this), 0);
+  ShowBoard();
 }
 
 bool Game::UpDown1ArrowClick(Arrow arrow) {

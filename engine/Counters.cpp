@@ -1,26 +1,32 @@
-#include <charconv>
-#include <string>
+#include "Counters.h"
 
-#include "Game.h"
+#include <limits>
 
 namespace tsifrel {
 
-std::int32_t ReadCounter(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  // from_chars takes a minus sign but not a plus sign; a plus must still be followed by a digit.
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') {
-      return 0;
+std::optional<std::int32_t> ParseCounter(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
+  const std::int64_t limit =
+      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+  std::int64_t magnitude = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) {
+      return std::nullopt;
     }
   }
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc{} || end != last) {
-    return 0;
-  }
-  return value;
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 // Reads the label, adds the change and writes the decimal text back, so a loaded "007" becomes

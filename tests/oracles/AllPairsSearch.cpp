@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "GameInternals.h"
+
 namespace tsifrel {
 
 HintResult AllPairsSearch(Game& game) {
@@ -20,7 +22,7 @@ HintResult AllPairsSearch(Game& game) {
           }
           game.FirstCell = first;
           game.SecondCell = second;
-          game.TryPair();
+          GameInternals::TryPair(game);
           if (game.PairFound) {
             ++result.Count;
             if (!result.First) {
@@ -37,7 +39,7 @@ HintResult AllPairsSearch(Game& game) {
 
 void ReplayUndo(Game& game) {
   assert(!game.History.empty());
-  game.RestoreBasePosition();
+  GameInternals::RestoreBasePosition(game);
   game.History.pop_back();
   game.Live = false;
   if (game.History.empty()) {
@@ -46,12 +48,12 @@ void ReplayUndo(Game& game) {
   for (const MoveRecord& move : game.History) {
     game.FirstCell = {.Row = move.FirstRow, .Col = move.FirstCol};
     game.SecondCell = {.Row = move.SecondRow, .Col = move.SecondCol};
-    game.ShowBoard();
-    game.TryPair();
+    GameInternals::ShowBoard(game);
+    GameInternals::TryPair(game);
     assert(game.PairFound);
   }
   game.Live = true;
-  game.ShowBoard();
+  GameInternals::ShowBoard(game);
   SpinControl& spin = game.Controls.UpDown1;
   spin.Max = game.LastRow() - (ViewRowCount - 1);
   if (spin.Max >= 0) {

@@ -161,13 +161,11 @@ class Game {
   // ---- Sheet primitives ----
   void AppendRow();                  // a row of nine struck cells after the last row
   void RemoveRow(std::int32_t row);  // 0 <= row <= LastRow(); the rows below move up
-  void TakeBasePosition();
-  void RestoreBasePosition();
   // Storage for a BasePosition of the given number of rows, made ahead of a change that must not
   // fail half-way: empty when the BasePosition's own storage is large enough.
   SheetRows RoomForBasePosition(std::size_t rows) const;
-  // TakeBasePosition into the room from RoomForBasePosition for at least the sheet's rows; it
-  // allocates nothing, so it cannot fail.
+  // Copies the sheet's rows and both counters into the BasePosition, in the room from
+  // RoomForBasePosition for at least the sheet's rows; it allocates nothing, so it cannot fail.
   void TakeBasePosition(SheetRows room);
 
   // ---- The move ----

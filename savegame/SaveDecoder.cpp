@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ bool AppendDigit(std::int32_t& value, std::uint8_t plain) {
 // LastRow, LastRowFill and Level are decimal numbers, empty ones reading 0; fields after the fifth
 // are ignored.
 bool ReadHeader(std::string_view line, GamePosition& position) {
+  std::string* const counters[] = {&position.PairsStruck, &position.RowsRemoved};
+  std::int32_t* const numbers[] = {&position.LastRow, &position.LastRowFill, &position.Level};
   std::size_t field = 0;
   for (const char byte : line) {
     if (byte == ShiftedSpace) {
@@ -72,30 +75,12 @@ bool ReadHeader(std::string_view line, GamePosition& position) {
       continue;
     }
     const std::uint8_t plain = Unshifted(byte, HeaderShift);
-    switch (field) {
-      case 0:
-        position.PairsStruck += static_cast<char>(plain);
-        break;
-      case 1:
-        position.RowsRemoved += static_cast<char>(plain);
-        break;
-      case 2:
-        if (!AppendDigit(position.LastRow, plain)) {
-          return false;
-        }
-        break;
-      case 3:
-        if (!AppendDigit(position.LastRowFill, plain)) {
-          return false;
-        }
-        break;
-      case 4:
-        if (!AppendDigit(position.Level, plain)) {
-          return false;
-        }
-        break;
-      default:
-        break;
+    if (field < std::size(counters)) {
+      *counters[field] += static_cast<char>(plain);
+    } else if (field - std::size(counters) < std::size(numbers)) {
+      if (!AppendDigit(*numbers[field - std::size(counters)], plain)) {
+        return false;
+      }
     }
   }
   return ParseCounter(position.PairsStruck).has_value() &&

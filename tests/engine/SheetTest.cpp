@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllPairsSearch.h"
 #include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -52,7 +53,7 @@ TEST_F(SheetTest, RestoreBasePositionGivesBackTheTakenSheetAndCounters) {
   game.Sheet = Rows({"123456789", "111213141"});
   game.Controls.Label2 = "12";
   game.Controls.Label4 = "3";
-  GameInternals::TakeBasePosition(game);
+  game.StartUndoBase(game.RoomForUndoBase());
   EXPECT_EQ(game.BasePosition.RowCount, 2);
   EXPECT_EQ(game.BasePosition.PairsStruck, 12);
   EXPECT_EQ(game.BasePosition.RowsRemoved, 3);
@@ -67,7 +68,7 @@ TEST_F(SheetTest, RestoreBasePositionGivesBackTheTakenSheetAndCounters) {
   game.TailRemoved = true;
 
   for (int times = 0; times < 2; ++times) {
-    GameInternals::RestoreBasePosition(game);
+    RestoreBasePosition(game);
     EXPECT_EQ(Notation(game.Sheet), (std::vector<std::string>{"123456789", "111213141"}));
     EXPECT_EQ(game.Controls.Label2, "12");
     EXPECT_EQ(game.Controls.Label4, "3");

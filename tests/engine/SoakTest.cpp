@@ -255,7 +255,7 @@ class Soak {
     // Replaying the recorded moves from the base position gives the sheet.
     if (Small() && Action_ % 10 == 0 && !g.History.empty()) {
       Game replay = g;
-      GameInternals::RestoreBasePosition(replay);
+      RestoreBasePosition(replay);
       replay.Live = false;
       for (const MoveRecord& move : g.History) {
         replay.FirstCell = {move.FirstRow, move.FirstCol};

@@ -1,6 +1,7 @@
 #include "AllPairsSearch.h"
 
 #include <cassert>
+#include <string>
 
 #include "GameInternals.h"
 
@@ -37,9 +38,15 @@ HintResult AllPairsSearch(Game& game) {
   return result;
 }
 
+void RestoreBasePosition(Game& game) {
+  game.Sheet = game.BasePosition.Rows;
+  game.Controls.Label2 = std::to_string(game.BasePosition.PairsStruck);
+  game.Controls.Label4 = std::to_string(game.BasePosition.RowsRemoved);
+}
+
 void ReplayUndo(Game& game) {
   assert(!game.History.empty());
-  GameInternals::RestoreBasePosition(game);
+  RestoreBasePosition(game);
   game.History.pop_back();
   game.Live = false;
   if (game.History.empty()) {

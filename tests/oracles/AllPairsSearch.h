@@ -11,6 +11,10 @@ namespace tsifrel {
 // the oracle for SearchPairs.
 HintResult AllPairsSearch(Game& game);
 
+// The BasePosition put back: the sheet gets its rows, Label2 and Label4 its counters as decimal
+// text. The first step of the undo by replay.
+void RestoreBasePosition(Game& game);
+
 // Undo by replay: the BasePosition restored, the last move dropped from the History and every
 // remaining move played again through TryPair with Live off, then the board shown. The oracle
 // for the direct undo (Game::BitBtn1Enter). Requires a History that is not empty.

@@ -11,8 +11,6 @@ namespace tsifrel {
 struct GameInternals {
   static void AppendRow(Game& game) { game.AppendRow(); }
   static void RemoveRow(Game& game, std::int32_t row) { game.RemoveRow(row); }
-  static void TakeBasePosition(Game& game) { game.TakeBasePosition(); }
-  static void RestoreBasePosition(Game& game) { game.RestoreBasePosition(); }
   static void ChooseCell(Game& game, CellRef c) { game.ChooseCell(c); }
   static void TryPair(Game& game) { game.TryPair(); }
   static void ShowBoard(Game& game) { game.ShowBoard(); }

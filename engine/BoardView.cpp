@@ -47,12 +47,6 @@ struct RowSpan {
   Iterator end() const { return {To + Step, Step}; }
 };
 
-// The maximum of the scroll range: position 0 shows the last twenty rows, position ScrollMax the
-// first twenty. Below 0 for a sheet of fewer than twenty rows.
-std::int32_t ScrollMax(const Game& game) {
-  return game.LastRow() - (ViewRowCount - 1);
-}
-
 }  // namespace
 
 void Game::ShowBoard() {
@@ -72,7 +66,7 @@ void Game::ShowBoard() {
 
 void Game::ShowEdgeRows() {
   SpinControl& spin = Controls.UpDown1;
-  spin.Max = ScrollMax(*this);
+  spin.Max = ScrollMax();
   spin.SetPosition(spin.Max - TopRow);
   TopRow = std::max(spin.Max - spin.Position, 0);
   spin.Enabled = spin.Max >= 1;
@@ -92,12 +86,6 @@ void Game::ShowEdgeRows() {
   if (TopRow + ViewRowCount - 1 < LastRow()) {
     FillEdgeRow(Controls.BottomEdge, Sheet, RowSpan{TopRow + ViewRowCount, LastRow(), 1});
   }
-}
-
-// The view that a rewrite and a load leave: the last twenty rows, or the whole of a shorter sheet.
-void Game::ShowEndOfSheet() {
-  TopRow = std::max(ScrollMax(*this), 0);
-  ShowBoard();
 }
 
 bool Game::UpDown1ArrowClick(Arrow arrow) {

@@ -4,29 +4,38 @@
 
 namespace tsifrel {
 
-std::optional<std::int32_t> ParseCounter(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
+bool CounterReader::Take(char c) {
+  if (c >= '0' && c <= '9' && Stage_ != Stage::Failed) {
+    // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
+    Magnitude_ = Magnitude_ * 10 + (c - '0');
+    Stage_ = Magnitude_ <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1
+                 ? Stage::Digits
+                 : Stage::Failed;
+  } else if (Stage_ == Stage::Start && (c == '+' || c == '-')) {
+    Negative_ = c == '-';
+    Stage_ = Stage::Signed;
+  } else {
+    Stage_ = Stage::Failed;
   }
-  if (text.empty()) {
+  return Stage_ != Stage::Failed;
+}
+
+std::optional<std::int32_t> CounterReader::Value() const {
+  if (Stage_ != Stage::Digits ||
+      (!Negative_ && Magnitude_ > std::numeric_limits<std::int32_t>::max())) {
     return std::nullopt;
   }
-  // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
-  const std::int64_t limit =
-      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
-  std::int64_t magnitude = 0;
+  return static_cast<std::int32_t>(Negative_ ? -Magnitude_ : Magnitude_);
+}
+
+std::optional<std::int32_t> ParseCounter(std::string_view text) {
+  CounterReader reader;
   for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > limit) {
+    if (!reader.Take(c)) {
       return std::nullopt;
     }
   }
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  return reader.Value();
 }
 
 // Reads the label, adds the change and writes the decimal text back, so a loaded "007" becomes

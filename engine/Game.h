@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -187,7 +188,12 @@ class Game {
   // ---- The board view ----
   void ShowBoard();
   void ShowEdgeRows();
-  void ShowEndOfSheet();
+  // The maximum of UpDown1's range: position 0 shows the last twenty rows, position ScrollMax()
+  // the first twenty. Below 0 for a sheet of fewer than twenty rows.
+  std::int32_t ScrollMax() const { return LastRow() - (ViewRowCount - 1); }
+  // The TopRow that shows the end of the sheet, as a rewrite and a load leave it: the first of
+  // its last twenty rows, or row 0 for a shorter sheet.
+  std::int32_t EndOfSheetTopRow() const { return std::max(ScrollMax(), 0); }
   void UpDown1Click();
 
   WindowLink* Link_;

@@ -37,9 +37,10 @@ void Game::LoadPosition(GamePosition position) {
   Sheet = std::move(position.Rows);
   Controls.CheckedLevelItem = Level;
   Live = true;
+  TopRow = EndOfSheetTopRow();
   Controls.Panel6Visible = false;
   StartUndoBase(std::move(baseRoom));
-  ShowEndOfSheet();
+  ShowBoard();
   FirstChosen = false;
   Controls.Button221Enabled = true;
 }

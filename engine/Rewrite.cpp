@@ -65,8 +65,9 @@ void Game::Button221Enter() {
     }
   }
 
+  TopRow = EndOfSheetTopRow();
   StartUndoBase(std::move(baseRoom));
-  ShowEndOfSheet();
+  ShowBoard();
   FirstChosen = false;
   Controls.Panel5.clear();
 }

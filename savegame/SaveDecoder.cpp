@@ -87,22 +87,23 @@ bool ReadHeader(std::string_view line, GamePosition& position) {
          ParseCounter(position.RowsRemoved).has_value();
 }
 
-// The checksum as the game reads its counters (ParseCounter), with plain spaces skipped wherever
+// The checksum as the game reads its counters (CounterReader), with plain spaces skipped wherever
 // they stand: the writer pads it with spaces, and puts a minus sign before a sum that wrapped
 // below zero. A line of spaces alone reads 0.
 bool ReadStoredChecksum(std::string_view line, std::int32_t& checksum) {
-  std::string text;
+  CounterReader reader;
+  bool anyCharacter = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const std::uint8_t plain = Unshifted(line[i], ChecksumShift(i));
-    if (plain != ' ') {
-      text += static_cast<char>(plain);
+    if (plain == ' ') {
+      continue;
+    }
+    anyCharacter = true;
+    if (!reader.Take(static_cast<char>(plain))) {
+      return false;
     }
   }
-  if (text.empty()) {
-    checksum = 0;
-    return true;
-  }
-  const std::optional<std::int32_t> value = ParseCounter(text);
+  const std::optional<std::int32_t> value = anyCharacter ? reader.Value() : 0;
   if (!value) {
     return false;
   }

@@ -142,15 +142,11 @@ void ShowSheet(TForm1& form, const QStringList& rows, int topRow) {
     game.Sheet.push_back(row);
   }
   game.LastRowFill = ColumnCount;
-  game.History.clear();
-  game.TakeBasePosition();
   game.Controls.Button221Enabled = true;
-  game.Controls.BitBtn1Enabled = false;
   game.Live = true;
   game.FirstChosen = false;
   game.TopRow = topRow;
-  game.ShowBoard();
-  game.ShowEdgeRows();
+  game.SetUpPosition();
   form.SyncControls();
 }
 

@@ -17,11 +17,6 @@
 namespace tsifrel::test {
 namespace {
 
-QString FocusName() {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
 bool Enabled(const TForm1& form, const char* name) {
   return Control(form, QString::fromLatin1(name))->isEnabled();
 }

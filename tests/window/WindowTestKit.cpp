@@ -99,6 +99,11 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+QString FocusName() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
 QString CaptionOf(const TForm1& form, const char* name) {
   const QWidget* control = Control(form, QString::fromLatin1(name));
   if (const auto* panel = qobject_cast<const Panel*>(control)) {

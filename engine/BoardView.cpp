@@ -9,7 +9,8 @@ namespace {
 // Gives each button of an edge row the nearest digit of its column among the given rows,
 // visited from the nearest row outwards. Stops as soon as every column has its digit.
 template <typename RowRange>
-void FillEdgeRow(std::array<EdgeButton, 9>& buttons, const SheetRows& sheet, RowRange rows) {
+void FillEdgeRow(std::array<EdgeButton, ColumnCount>& buttons, const SheetRows& sheet,
+                 RowRange rows) {
   int missing = ColumnCount;
   for (const std::int32_t row : rows) {
     for (int col = 0; col < ColumnCount; ++col) {
@@ -59,13 +60,13 @@ void Game::ShowBoard() {
   if (!Live) {
     return;
   }
-  Link->BoardShown();
+  Link_->BoardShown();
   ShowEdgeRows();
 }
 
 void Game::ShowEdgeRows() {
   SpinControl& spin = Controls.UpDown1;
-  spin.Max = LastRow() - (ViewRowCount - 1);
+  spin.Max = ScrollMax();
   spin.SetPosition(spin.Max - TopRow);
   TopRow = std::max(spin.Max - spin.Position, 0);
   spin.Enabled = spin.Max >= 1;

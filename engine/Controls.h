@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Sheet.h"
+
 namespace tsifrel {
 
 enum class Bevel { None, Lowered, Raised, Space };
@@ -48,8 +50,8 @@ struct ControlState {
 
   int CheckedLevelItem = 1;  // which of N16, N21, N31, N41, N51 (levels 1 to 5) carries the mark
 
-  std::array<EdgeButton, 9> TopEdge;     // Button1 .. Button9
-  std::array<EdgeButton, 9> BottomEdge;  // Button211 .. Button219
+  std::array<EdgeButton, ColumnCount> TopEdge;     // Button1 .. Button9
+  std::array<EdgeButton, ColumnCount> BottomEdge;  // Button211 .. Button219
 
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };

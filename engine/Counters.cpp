@@ -1,26 +1,41 @@
-#include <charconv>
-#include <string>
+#include "Counters.h"
 
-#include "Game.h"
+#include <limits>
 
 namespace tsifrel {
 
-std::int32_t ReadCounter(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  // from_chars takes a minus sign but not a plus sign; a plus must still be followed by a digit.
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') {
-      return 0;
+bool CounterReader::Take(char c) {
+  if (c >= '0' && c <= '9' && Stage_ != Stage::Failed) {
+    // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
+    Magnitude_ = Magnitude_ * 10 + (c - '0');
+    Stage_ = Magnitude_ <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1
+                 ? Stage::Digits
+                 : Stage::Failed;
+  } else if (Stage_ == Stage::Start && (c == '+' || c == '-')) {
+    Negative_ = c == '-';
+    Stage_ = Stage::Signed;
+  } else {
+    Stage_ = Stage::Failed;
+  }
+  return Stage_ != Stage::Failed;
+}
+
+std::optional<std::int32_t> CounterReader::Value() const {
+  if (Stage_ != Stage::Digits ||
+      (!Negative_ && Magnitude_ > std::numeric_limits<std::int32_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(Negative_ ? -Magnitude_ : Magnitude_);
+}
+
+std::optional<std::int32_t> ParseCounter(std::string_view text) {
+  CounterReader reader;
+  for (const char c : text) {
+    if (!reader.Take(c)) {
+      return std::nullopt;
     }
   }
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc{} || end != last) {
-    return 0;
-  }
-  return value;
+  return reader.Value();
 }
 
 // Reads the label, adds the change and writes the decimal text back, so a loaded "007" becomes

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Controls.h"
+#include "Counters.h"
+#include "GamePosition.h"
 #include "Sheet.h"
 #include "WindowLink.h"
 
@@ -47,16 +50,14 @@ struct BasePositionRecord {
 enum class EdgeRow { Top, Bottom };
 enum class Arrow { Up, Down };
 
-// Reads a counter text as the game does: an optional sign followed by decimal digits, within
-// the signed 32-bit range. Anything else (only an interrupted load could leave it) reads as 0.
-std::int32_t ReadCounter(const std::string& text);
+// Whether the position can become the game (Game::LoadPosition): LastRow is the number of rows
+// minus one, LastRowFill is 1 to 9 and Level is 1 to 5.
+bool GameCanHold(const GamePosition& position);
 
-// Changes a counter as the game does: reads its text, adds the change, writes the decimal text.
-void AddToCounter(std::string& label, std::int32_t change);
-
-// All game state and every game procedure. The window drives it through the handler-named
-// procedures below and paints itself from the public state; tests drive it the same way and
-// may also set up any position directly.
+// All game state and every change of it. The window drives it through the handler-named
+// procedures below and paints itself from the public state; the saved-game commands through the
+// procedures a save and a load are made of; tests drive it the same way and may also set up any
+// position directly (SetUpPosition).
 //
 // Every handler either runs to its end or, when it throws (std::bad_alloc when memory is short),
 // leaves the game exactly as it was before the call. Each makes all the room it needs first:
@@ -65,7 +66,7 @@ void AddToCounter(std::string& label, std::int32_t change);
 // the window link are among those steps, and the link does not throw (WindowLink.h).
 class Game {
  public:
-  explicit Game(WindowLink& link) : Link(&link) {}
+  explicit Game(WindowLink& link) : Link_(&link) {}
 
   // ---- The sheet (rows 0 .. LastRow()) and what travels with it ----
   SheetRows Sheet;
@@ -104,19 +105,7 @@ class Game {
   Cell& At(CellRef c) { return Sheet[c.Row][c.Col - 1]; }
   Cell At(CellRef c) const { return Sheet[c.Row][c.Col - 1]; }
 
-  // ---- Sheet primitives ----
-  void AppendRow();                  // a row of nine struck cells after the last row
-  void RemoveRow(std::int32_t row);  // 0 <= row <= LastRow(); the rows below move up
-  void TakeBasePosition();
-  void RestoreBasePosition();
-  // Storage for a BasePosition of the given number of rows, made ahead of a change that must not
-  // fail half-way: empty when the BasePosition's own storage is large enough.
-  SheetRows RoomForBasePosition(std::size_t rows) const;
-  // TakeBasePosition into the room from RoomForBasePosition for at least the sheet's rows; it
-  // allocates nothing, so it cannot fail.
-  void TakeBasePosition(SheetRows room);
-
-  // ---- Handlers and procedures, named as the window's events ----
+  // ---- Handlers, named as the window's events ----
   // Start-up steps of the engine's state when the window first becomes active.
   void FormActivate();
   // New game at the current Level ("Новая игра").
@@ -125,11 +114,12 @@ class Game {
   void LevelItemClick(std::int32_t level);
   // The rewrite: every standing digit written once more behind the last written cell.
   void Button221Enter();
-  // Undo of the last move; does nothing unless BitBtn1 holds the keyboard focus.
-  void BitBtn1Enter(bool bitBtn1HasFocus);
-  // The hint command: FindHints, then no first cell stays chosen.
+  // Undo of the last move; nothing when the History is empty. The window runs it only while
+  // BitBtn1 holds the keyboard focus.
+  void BitBtn1Enter();
+  // The hint command: counts the pairs the rule would accept and names the first; then no
+  // first cell stays chosen.
   void N7Click();
-  void FindHints();
   // The focus entered a grid button (window row 1 to 20, column 1 to 9).
   void Button11Enter(std::int32_t windowRow, std::int32_t col);
   // The focus entered an edge button of the given column. The window then parks the focus
@@ -138,26 +128,75 @@ class Game {
   // A click on an arrow of UpDown1. Moves its position by one step within its range and, only
   // when the position changed, scrolls (UpDown1Click). Returns whether it scrolled.
   bool UpDown1ArrowClick(Arrow arrow);
-  void UpDown1Click();
 
-  // ---- Engine procedures ----
-  void ChooseCell(CellRef c);
-  void TryPair();
-  void RemoveEmptyRows();
-  void ShowBoard();
-  void ShowEdgeRows();
+  // ---- The steps of Save and Open (savegame/SaveCommands.h orders them) ----
+  // The position Save writes.
+  GamePosition CurrentPosition() const;
+  // Storage for the BasePosition of the sheet as it stands, made ahead of a step that may fail
+  // (Save makes it before it writes the file): empty when the BasePosition's own is large enough.
+  SheetRows RoomForUndoBase() const;
+  // Makes the position as it stands the one undo goes back to: the History emptied, the
+  // BasePosition taken, BitBtn1 disabled. With the room from RoomForUndoBase it allocates
+  // nothing and cannot fail.
+  void StartUndoBase(SheetRows room);
+  // A loaded position becomes the game, its last twenty rows in view, with nothing to undo.
+  // HintsGiven, N7, TailRemoved and Panel5 stay as they were. Requires GameCanHold(position).
+  void LoadPosition(GamePosition position);
+  // After a saved game that failed its check: the sheet and both counters are emptied, the
+  // message tells the player, and then no game is in progress (Button221, BitBtn1 and UpDown1
+  // disabled). The board is not repainted; the History, TopRow, Level and the level items stay.
+  void EndGameAfterFailedCheck(std::string_view caption, std::string_view text);
+
+  // ---- Setting up a position directly (tests, benchmarks) ----
+  // After the caller has put a position into the state (Sheet, LastRowFill, TopRow, ...): makes
+  // it the position undo goes back to (StartUndoBase) and shows the board from TopRow.
+  void SetUpPosition();
 
  private:
+  // The inner procedures below, for their own tests and the tests' oracles
+  // (tests/support/GameInternals.h).
+  friend struct GameInternals;
+
   static std::uint32_t ClockSeed();
 
+  // ---- Sheet primitives ----
+  void AppendRow();                  // a row of nine struck cells after the last row
+  void RemoveRow(std::int32_t row);  // 0 <= row <= LastRow(); the rows below move up
+  // Storage for a BasePosition of the given number of rows, made ahead of a change that must not
+  // fail half-way: empty when the BasePosition's own storage is large enough.
+  SheetRows RoomForBasePosition(std::size_t rows) const;
+  // Copies the sheet's rows and both counters into the BasePosition, in the room from
+  // RoomForBasePosition for at least the sheet's rows; it allocates nothing, so it cannot fail.
+  void TakeBasePosition(SheetRows room);
+
+  // ---- The move ----
+  void ChooseCell(CellRef c);
+  void TryPair();
   void MakeRoomForMove();
   void Strike();
   void FailPair();
+  void RemoveEmptyRows();
   void ShowWonGame();
+
+  // ---- New game ----
   SheetRows Opening(std::int32_t level) const;
   void StartNewGame(SheetRows opening, SheetRows baseRoom);
 
-  WindowLink* Link;
+  // ---- Hints ----
+  void FindHints();
+
+  // ---- The board view ----
+  void ShowBoard();
+  void ShowEdgeRows();
+  // The maximum of UpDown1's range: position 0 shows the last twenty rows, position ScrollMax()
+  // the first twenty. Below 0 for a sheet of fewer than twenty rows.
+  std::int32_t ScrollMax() const { return LastRow() - (ViewRowCount - 1); }
+  // The TopRow that shows the end of the sheet, as a rewrite and a load leave it: the first of
+  // its last twenty rows, or row 0 for a shorter sheet.
+  std::int32_t EndOfSheetTopRow() const { return std::max(ScrollMax(), 0); }
+  void UpDown1Click();
+
+  WindowLink* Link_;
 };
 
 }  // namespace tsifrel

@@ -9,6 +9,12 @@ namespace {
 constexpr std::string_view HintCaption = "Подсказка";
 constexpr std::string_view NoPairsText = "Совпадений нет!";
 
+// The hint stays available while no more than this many hints have found a pair, so a game
+// allows one more than that.
+constexpr std::int32_t HintAllowance(std::int32_t level) {
+  return 5 * level;
+}
+
 std::string HintText(const HintResult& found) {
   const auto& [first, second] = *found.First;
   return "Существует как минимум " + std::to_string(found.Count) +
@@ -25,7 +31,7 @@ void Game::N7Click() {
 }
 
 // Counts the pairs the rule would accept and names the first. Each hint that finds a pair
-// uses up one of the 5 x Level + 1 hints a game allows.
+// uses up one of the HintAllowance(Level) + 1 hints a game allows.
 void Game::FindHints() {
   if (!GameInProgress()) {
     return;
@@ -34,15 +40,15 @@ void Game::FindHints() {
   if (found.Count == 0) {
     Controls.Panel5.clear();
     Applying = true;
-    Link->Message(HintCaption, NoPairsText);
+    Link_->Message(HintCaption, NoPairsText);
     return;
   }
   const std::string text = HintText(found);
   Controls.Panel5.clear();
   Applying = true;
-  Link->Message(HintCaption, text);
+  Link_->Message(HintCaption, text);
   ++HintsGiven;
-  Controls.N7Enabled = 5 * Level >= HintsGiven;
+  Controls.N7Enabled = HintsGiven <= HintAllowance(Level);
 }
 
 }  // namespace tsifrel

@@ -72,28 +72,23 @@ void Game::FailPair() {
 // first, then the second's, whose index moves up when the first lay above it. A strike never
 // removes any other row.
 void Game::RemoveEmptyRows() {
+  const auto removeIfEmpty = [this](std::int32_t row) {
+    if (!RowIsEmpty(Sheet[row])) {
+      return false;
+    }
+    if (row == LastRow()) {
+      TailRemoved = true;
+    }
+    RemoveRow(row);
+    AddToCounter(Controls.Label4, 1);
+    return true;
+  };
   const bool sameRow = FirstCell.Row == SecondCell.Row;
-  bool firstRemoved = false;
-  bool secondRemoved = false;
-  if (RowIsEmpty(Sheet[FirstCell.Row])) {
-    if (FirstCell.Row == LastRow()) {
-      TailRemoved = true;
-    }
-    RemoveRow(FirstCell.Row);
-    AddToCounter(Controls.Label4, 1);
-    if (FirstCell.Row < SecondCell.Row) {
-      --SecondCell.Row;
-    }
-    firstRemoved = true;
+  const bool firstRemoved = removeIfEmpty(FirstCell.Row);
+  if (firstRemoved && FirstCell.Row < SecondCell.Row) {
+    --SecondCell.Row;
   }
-  if (!sameRow && RowIsEmpty(Sheet[SecondCell.Row])) {
-    if (SecondCell.Row == LastRow()) {
-      TailRemoved = true;
-    }
-    RemoveRow(SecondCell.Row);
-    AddToCounter(Controls.Label4, 1);
-    secondRemoved = true;
-  }
+  const bool secondRemoved = !sameRow && removeIfEmpty(SecondCell.Row);
   if (Live) {
     History.back().FirstRowRemoved = firstRemoved;
     History.back().SecondRowRemoved = secondRemoved;

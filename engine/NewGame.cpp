@@ -16,6 +16,15 @@ constexpr std::array<SheetRow, 3> FixedOpening{{
     {5, 1, 6, 1, 7, 1, 8, 1, 9},
 }};
 
+// A random opening (levels 2 to 5) has 3 x level rows, and each of its cells is drawn from the
+// 11 - level values 0 (struck) to 10 - level.
+constexpr std::int32_t OpeningRowCount(std::int32_t level) {
+  return 3 * level;
+}
+constexpr std::uint32_t OpeningCellValues(std::int32_t level) {
+  return static_cast<std::uint32_t>(11 - level);
+}
+
 // A uniform draw from 0 to bound - 1. Our own arithmetic on the generator's raw output, so an
 // opening depends only on the seed, whatever the standard library.
 Cell Draw(std::mt19937& random, std::uint32_t bound) {
@@ -36,8 +45,8 @@ std::uint32_t Game::ClockSeed() {
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-// Level 1 gets the fixed opening; levels 2 to 5 get 3 x Level random rows whose cells are
-// drawn from 0 (struck) to 10 - Level. The generator is seeded afresh at every new game.
+// Level 1 gets the fixed opening, the others a random one. The generator is seeded afresh at
+// every new game.
 SheetRows Game::Opening(std::int32_t level) const {
   std::mt19937 random(TimeOfDaySeed());
   if (level < 2) {
@@ -46,11 +55,10 @@ SheetRows Game::Opening(std::int32_t level) const {
   // Only the level items set Level, so it is at most 5; should it ever be more, the opening
   // is still one that a level defines.
   level = std::min(level, MaxLevel);
-  SheetRows opening(static_cast<std::size_t>(3 * level));
-  const auto bound = static_cast<std::uint32_t>(11 - level);
+  SheetRows opening(static_cast<std::size_t>(OpeningRowCount(level)));
   for (SheetRow& row : opening) {
     for (Cell& cell : row) {
-      cell = Draw(random, bound);
+      cell = Draw(random, OpeningCellValues(level));
     }
   }
   return opening;
@@ -75,14 +83,12 @@ void Game::StartNewGame(SheetRows opening, SheetRows baseRoom) {
   HintsGiven = 0;
   Controls.N7Enabled = true;
   Sheet = std::move(opening);
-  History.clear();
   LastRowFill = ColumnCount;
   Controls.Button221Enabled = true;
   Controls.UpDown1.Enabled = false;
   Controls.Label2 = "0";
   Controls.Label4 = "0";
-  TakeBasePosition(std::move(baseRoom));
-  Controls.BitBtn1Enabled = false;
+  StartUndoBase(std::move(baseRoom));
   TopRow = 0;
   Live = true;
   TailRemoved = false;
@@ -90,7 +96,11 @@ void Game::StartNewGame(SheetRows opening, SheetRows baseRoom) {
   Controls.Panel5.clear();
   Controls.Panel6Visible = false;
   ShowBoard();
-  ShowEdgeRows();
+}
+
+void Game::SetUpPosition() {
+  StartUndoBase(RoomForUndoBase());
+  ShowBoard();
 }
 
 void Game::FormActivate() {

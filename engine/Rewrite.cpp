@@ -35,7 +35,7 @@ void Game::Button221Enter() {
   const std::int64_t rowsAfter = static_cast<std::int64_t>(Sheet.size()) +
                                  (appendsFreshRow ? 1 : 0) + (fill + digits - 1) / ColumnCount;
   if (rowsAfter > MaxRows) {
-    Link->Message(FullSheetCaption, FullSheetText);
+    Link_->Message(FullSheetCaption, FullSheetText);
     return;
   }
 
@@ -44,7 +44,6 @@ void Game::Button221Enter() {
   Sheet.reserve(static_cast<std::size_t>(rowsAfter));
   SheetRows baseRoom = RoomForBasePosition(static_cast<std::size_t>(rowsAfter));
 
-  Controls.BitBtn1Enabled = false;
   if (appendsFreshRow) {
     AppendRow();
     TailRemoved = false;
@@ -66,11 +65,9 @@ void Game::Button221Enter() {
     }
   }
 
-  TopRow = LastRow() > ViewRowCount - 1 ? LastRow() - (ViewRowCount - 1) : 0;
-  History.clear();
-  TakeBasePosition(std::move(baseRoom));
+  TopRow = EndOfSheetTopRow();
+  StartUndoBase(std::move(baseRoom));
   ShowBoard();
-  Controls.UpDown1.SetPosition(0);
   FirstChosen = false;
   Controls.Panel5.clear();
 }

@@ -13,10 +13,6 @@ void Game::RemoveRow(std::int32_t row) {
   Sheet.erase(Sheet.begin() + row);
 }
 
-void Game::TakeBasePosition() {
-  TakeBasePosition(RoomForBasePosition(Sheet.size()));
-}
-
 SheetRows Game::RoomForBasePosition(std::size_t rows) const {
   SheetRows room;
   if (BasePosition.Rows.capacity() < rows) {
@@ -34,12 +30,6 @@ void Game::TakeBasePosition(SheetRows room) {
   BasePosition.RowCount = LastRow() + 1;
   BasePosition.PairsStruck = PairsStruck();
   BasePosition.RowsRemoved = RowsRemoved();
-}
-
-void Game::RestoreBasePosition() {
-  Sheet = BasePosition.Rows;
-  Controls.Label2 = std::to_string(BasePosition.PairsStruck);
-  Controls.Label4 = std::to_string(BasePosition.RowsRemoved);
 }
 
 }  // namespace tsifrel

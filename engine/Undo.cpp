@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 
 #include "Game.h"
 
@@ -11,8 +12,8 @@ namespace tsifrel {
 // that restoring BasePosition and replaying the other moves gives, without the replay's cost.
 // TailRemoved stays as it is: every move since BasePosition that removed the last row has
 // already set it, and only a rewrite or a new game clears it.
-void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
-  if (!bitBtn1HasFocus || History.empty()) {
+void Game::BitBtn1Enter() {
+  if (History.empty()) {
     return;
   }
   const MoveRecord move = History.back();
@@ -47,14 +48,19 @@ void Game::BitBtn1Enter(bool bitBtn1HasFocus) {
   }
 
   Live = true;
+  // With Live on, ShowBoard also settles the scroll range and TopRow (ShowEdgeRows).
   ShowBoard();
-  SpinControl& spin = Controls.UpDown1;
-  spin.Max = LastRow() - (ViewRowCount - 1);
-  if (spin.Max >= 0) {
-    spin.SetPosition(spin.Max - TopRow);
-    TopRow = spin.Max - spin.Position;
-  }
   FirstChosen = false;
+}
+
+SheetRows Game::RoomForUndoBase() const {
+  return RoomForBasePosition(Sheet.size());
+}
+
+void Game::StartUndoBase(SheetRows room) {
+  History.clear();
+  TakeBasePosition(std::move(room));
+  Controls.BitBtn1Enabled = false;
 }
 
 }  // namespace tsifrel

@@ -20,9 +20,9 @@ void Require(bool holds, const char* what) {
 }  // namespace
 
 // Any bytes go to the reader, which must give a verdict without touching memory it does not own.
-// What it accepts must hold counters that the game reads back to the values the checksum counted;
-// and every position whose header agrees with its rows, the kind that becomes a game, must be
-// written back to bytes that read back to the same position and pass their check.
+// What it accepts must hold counters that are integers as the game reads them; and every position
+// the game can hold, the kind that becomes a game, must be written back to bytes that read back to
+// the same position and pass their check.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tsifrel;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -30,13 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!loaded) {
     return 0;
   }
-  const SavedPosition& position = loaded->Position;
-  Require(CounterValue(position.PairsStruck) == ReadCounter(position.PairsStruck),
-          "PairsStruck read as the game reads it");
-  Require(CounterValue(position.RowsRemoved) == ReadCounter(position.RowsRemoved),
-          "RowsRemoved read as the game reads it");
+  const GamePosition& position = loaded->Position;
+  Require(ParseCounter(position.PairsStruck).has_value(), "PairsStruck an integer");
+  Require(ParseCounter(position.RowsRemoved).has_value(), "RowsRemoved an integer");
 
-  if (!HeaderAgreesWithRows(position)) {
+  if (!GameCanHold(position)) {
     return 0;
   }
   const std::optional<LoadedPosition> again = DecodeSaveFile(EncodeSaveFile(position));

@@ -8,7 +8,8 @@
 
 namespace tsifrel {
 
-// The saved-game commands of the "Игра" menu, working on one game through its window link.
+// The saved-game commands of the "Игра" menu, working on one game through its window link: the
+// files, the dialogs and the order of the steps; every change of the game is a Game procedure.
 // The window sets the hourglass around them and shows a SaveFileError in its error box. Like the
 // game's handlers, each one that throws (SaveFileError, or std::bad_alloc when memory is short)
 // leaves the game exactly as it was.
@@ -19,7 +20,7 @@ class SaveCommands {
   // Creates <workingDirectory>/SAVEGAME when missing (a failure is not reported) and makes it
   // the starting folder of both file dialogs.
   void PrepareSaveFolder(const std::filesystem::path& workingDirectory);
-  const std::filesystem::path& SaveFolder() const { return Folder; }
+  const std::filesystem::path& SaveFolder() const { return Folder_; }
 
   // Save: with a game in progress, asks for a file, writes the position to it and makes it the
   // position that undo goes back to. Throws SaveFileError when the file cannot be written; the
@@ -27,9 +28,10 @@ class SaveCommands {
   void N4Click();
 
   // Open: offers to save the game in progress, asks for a file and reads it. A file that passes
-  // its check becomes the game; one that fails it is deleted and ends the game; an unreadable
-  // one (ReadSaveFile), or one whose header disagrees with its rows, leaves the game exactly as it
-  // was. Throws SaveFileError when the save run from its prompt fails, before the open dialog.
+  // its check becomes the game (Game::LoadPosition); one that fails it is deleted and ends the
+  // game (Game::EndGameAfterFailedCheck); an unreadable one (ReadSaveFile), or one whose header
+  // disagrees with its rows (GameCanHold), leaves the game exactly as it was. Throws SaveFileError
+  // when the save run from its prompt fails, before the open dialog.
   void N3Click();
 
   // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.
@@ -37,13 +39,12 @@ class SaveCommands {
   void OfferSave();
 
  private:
-  void SetUpLoadedGame(SavedPosition position);
   void RejectFailedCheck(const std::filesystem::path& file);
   void RejectUnreadable();
 
-  Game& TheGame;
-  WindowLink& Link;
-  std::filesystem::path Folder;
+  Game& Game_;
+  WindowLink& Link_;
+  std::filesystem::path Folder_;
 };
 
 }  // namespace tsifrel

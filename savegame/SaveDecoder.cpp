@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "SaveCodec.h"
 #include "SaveLineShifts.h"
+#include "engine/Counters.h"
 
 namespace tsifrel {
 namespace {
@@ -19,26 +22,26 @@ using namespace save_lines;
 // end reads as empty.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : Rest(bytes.substr(0, bytes.find(EndOfFileMark))) {}
+  explicit LineReader(std::string_view bytes) : Rest_(bytes.substr(0, bytes.find(EndOfFileMark))) {}
 
-  bool AtEnd() const { return Rest.empty(); }
-  std::size_t RemainingBytes() const { return Rest.size(); }
+  bool AtEnd() const { return Rest_.empty(); }
+  std::size_t RemainingBytes() const { return Rest_.size(); }
 
   std::string_view NextLine() {
-    const std::size_t end = Rest.find('\r');
+    const std::size_t end = Rest_.find('\r');
     if (end == std::string_view::npos) {
-      return std::exchange(Rest, std::string_view{});
+      return std::exchange(Rest_, std::string_view{});
     }
-    const std::string_view line = Rest.substr(0, end);
-    Rest.remove_prefix(end + 1);
-    if (!Rest.empty() && Rest.front() == '\n') {
-      Rest.remove_prefix(1);
+    const std::string_view line = Rest_.substr(0, end);
+    Rest_.remove_prefix(end + 1);
+    if (!Rest_.empty() && Rest_.front() == '\n') {
+      Rest_.remove_prefix(1);
     }
     return line;
   }
 
  private:
-  std::string_view Rest;
+  std::string_view Rest_;
 };
 
 bool IsDigit(std::uint8_t plain) {
@@ -62,7 +65,9 @@ bool AppendDigit(std::int32_t& value, std::uint8_t plain) {
 // The shifted space separates the fields. The two counters take their characters as they come;
 // LastRow, LastRowFill and Level are decimal numbers, empty ones reading 0; fields after the fifth
 // are ignored.
-bool ReadHeader(std::string_view line, SavedPosition& position) {
+bool ReadHeader(std::string_view line, GamePosition& position) {
+  std::string* const counters[] = {&position.PairsStruck, &position.RowsRemoved};
+  std::int32_t* const numbers[] = {&position.LastRow, &position.LastRowFill, &position.Level};
   std::size_t field = 0;
   for (const char byte : line) {
     if (byte == ShiftedSpace) {
@@ -70,70 +75,39 @@ bool ReadHeader(std::string_view line, SavedPosition& position) {
       continue;
     }
     const std::uint8_t plain = Unshifted(byte, HeaderShift);
-    switch (field) {
-      case 0:
-        position.PairsStruck += static_cast<char>(plain);
-        break;
-      case 1:
-        position.RowsRemoved += static_cast<char>(plain);
-        break;
-      case 2:
-        if (!AppendDigit(position.LastRow, plain)) {
-          return false;
-        }
-        break;
-      case 3:
-        if (!AppendDigit(position.LastRowFill, plain)) {
-          return false;
-        }
-        break;
-      case 4:
-        if (!AppendDigit(position.Level, plain)) {
-          return false;
-        }
-        break;
-      default:
-        break;
+    if (field < std::size(counters)) {
+      *counters[field] += static_cast<char>(plain);
+    } else if (field - std::size(counters) < std::size(numbers)) {
+      if (!AppendDigit(*numbers[field - std::size(counters)], plain)) {
+        return false;
+      }
     }
   }
-  return CounterValue(position.PairsStruck).has_value() &&
-         CounterValue(position.RowsRemoved).has_value();
+  return ParseCounter(position.PairsStruck).has_value() &&
+         ParseCounter(position.RowsRemoved).has_value();
 }
 
-// An integer as the game reads its counters, an optional sign and decimal digits within the
-// signed 32-bit range, with plain spaces skipped wherever they stand. The writer puts a minus sign
-// before a sum that wrapped below zero. A line of spaces alone reads 0.
+// The checksum as the game reads its counters (CounterReader), with plain spaces skipped wherever
+// they stand: the writer pads it with spaces, and puts a minus sign before a sum that wrapped
+// below zero. A line of spaces alone reads 0.
 bool ReadStoredChecksum(std::string_view line, std::int32_t& checksum) {
-  bool negative = false;
-  bool hasSign = false;
+  CounterReader reader;
   bool anyCharacter = false;
-  bool anyDigit = false;
-  std::int64_t magnitude = 0;
-  const std::int64_t largest = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const std::uint8_t plain = Unshifted(line[i], ChecksumShift(i));
     if (plain == ' ') {
       continue;
     }
-    if (!anyCharacter && (plain == '+' || plain == '-')) {
-      negative = plain == '-';
-      hasSign = true;
-    } else if (IsDigit(plain)) {
-      // The magnitude may reach 2^31 for a negative value; leading zeros never make it grow.
-      magnitude = magnitude * 10 + (plain - '0');
-      if (magnitude > largest) {
-        return false;
-      }
-      anyDigit = true;
-    } else {
+    anyCharacter = true;
+    if (!reader.Take(static_cast<char>(plain))) {
       return false;
     }
-    anyCharacter = true;
   }
-  if ((hasSign && !anyDigit) || (!negative && magnitude == largest)) {
+  const std::optional<std::int32_t> value = anyCharacter ? reader.Value() : 0;
+  if (!value) {
     return false;
   }
-  checksum = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  checksum = *value;
   return true;
 }
 
@@ -157,7 +131,7 @@ bool ReadRow(std::string_view line, SheetRow& row) {
 std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
   LineReader lines(bytes);
   LoadedPosition loaded;
-  SavedPosition& position = loaded.Position;
+  GamePosition& position = loaded.Position;
 
   const std::string_view header = lines.NextLine();
   if (!ReadHeader(header, position)) {

@@ -9,7 +9,7 @@ namespace {
 using namespace save_lines;
 
 // The five header fields in plain text, separated by single spaces.
-std::string PlainHeader(const SavedPosition& position) {
+std::string PlainHeader(const GamePosition& position) {
   return position.PairsStruck + ' ' + position.RowsRemoved + ' ' +
          std::to_string(position.LastRow) + ' ' + std::to_string(position.LastRowFill) + ' ' +
          std::to_string(position.Level);
@@ -26,11 +26,11 @@ std::string PlainChecksum(std::int32_t checksum) {
 
 }  // namespace
 
-std::int32_t SaveChecksum(const SavedPosition& position) {
+std::int32_t SaveChecksum(const GamePosition& position) {
   return SaveChecksum(PlainHeader(position).size(), position);
 }
 
-std::string EncodeSaveFile(const SavedPosition& position) {
+std::string EncodeSaveFile(const GamePosition& position) {
   const std::string header = PlainHeader(position);
   const std::string checksum = PlainChecksum(SaveChecksum(header.size(), position));
 

@@ -33,19 +33,19 @@ QString SystemErrorText(int error) {
 // An open file descriptor, closed when it goes.
 class Descriptor {
  public:
-  explicit Descriptor(int descriptor) : Fd(descriptor) {}
+  explicit Descriptor(int descriptor) : Fd_(descriptor) {}
   ~Descriptor() {
-    if (Fd >= 0) {
-      ::close(Fd);
+    if (Fd_ >= 0) {
+      ::close(Fd_);
     }
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
 
-  int Get() const { return Fd; }
+  int Get() const { return Fd_; }
 
  private:
-  int Fd;
+  int Fd_;
 };
 
 // Unbuffered, so that a write that fails is seen by write() itself and marks the temporary file
@@ -119,7 +119,7 @@ std::optional<std::string> ReadUpToLimit(int descriptor, std::size_t expectedSiz
 
 }  // namespace
 
-void WriteSaveFile(const std::filesystem::path& file, const SavedPosition& position) {
+void WriteSaveFile(const std::filesystem::path& file, const GamePosition& position) {
   const std::string bytes = EncodeSaveFile(position);
   struct stat target {};
   // Renaming a finished file over a device would replace the device itself.

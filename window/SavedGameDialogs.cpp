@@ -10,7 +10,12 @@
 namespace tsifrel {
 namespace {
 
-void PrepareDialog(QFileDialog& dialog, const std::filesystem::path& folder) {
+// What both dialogs share: the filter, the default extension, the starting folder, and a name
+// that need not exist yet.
+void PrepareDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
+                   const std::filesystem::path& folder) {
+  dialog.setObjectName(QString::fromLatin1(name));
+  dialog.setAcceptMode(mode);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(QStringLiteral("Сохраненные игры (*.sav)"));
   dialog.setDefaultSuffix(QStringLiteral("sav"));
@@ -29,9 +34,7 @@ std::optional<std::filesystem::path> ChooseSavedGameToWrite(QWidget* owner,
                                                             const std::filesystem::path& folder) {
   const CursorPause pause;
   QFileDialog dialog(owner);
-  dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  PrepareDialog(dialog, folder);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  PrepareDialog(dialog, "SaveDialog1", QFileDialog::AcceptSave, folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString file = dialog.selectedFiles().constFirst();
@@ -49,9 +52,7 @@ std::optional<std::filesystem::path> ChooseSavedGameToRead(QWidget* owner,
                                                            const std::filesystem::path& folder) {
   const CursorPause pause;
   QFileDialog dialog(owner);
-  dialog.setObjectName(QStringLiteral("OpenDialog1"));
-  PrepareDialog(dialog, folder);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  PrepareDialog(dialog, "OpenDialog1", QFileDialog::AcceptOpen, folder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }

@@ -371,13 +371,11 @@ void TForm1::Button221Enter() {
   RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); });
 }
 
+// Undo acts only while BitBtn1 holds the keyboard focus.
 void TForm1::BitBtn1Enter() {
-  const bool focused = BitBtn1->hasFocus();
-  RunHandler(focused ? Busy::Hourglass : Busy::No, [this, focused] {
-    if (focused) {
-      Game_.BitBtn1Enter(focused);
-    }
-  });
+  if (BitBtn1->hasFocus()) {
+    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); });
+  }
 }
 
 void TForm1::Button11Enter(const CellButton* button) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllPairsSearch.h"
+#include "GameInternals.h"
 #include "RandomPlay.h"
 #include "engine/Game.h"
 #include "engine/PairRule.h"
@@ -22,8 +23,7 @@ Game GameOn(WindowLink& link, std::size_t rows) {
   game.FormActivate();
   game.N2Click();
   game.Sheet = RandomSheet(random, rows, StruckShare);
-  game.TakeBasePosition();
-  game.ShowBoard();
+  game.SetUpPosition();
   return game;
 }
 
@@ -31,7 +31,7 @@ void BM_FindHints(benchmark::State& state) {
   NoWindow link;
   Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
   for (auto _ : state) {
-    game.FindHints();
+    game.N7Click();
     benchmark::DoNotOptimize(game.HintsGiven);
   }
   state.counters["cells"] = static_cast<double>(state.range(0));
@@ -79,8 +79,8 @@ void MakeMoves(Game& game, std::int64_t moves) {
         break;
       }
       if (game.At(a) != 0 && game.At(b) != 0 && PairPasses(game.Sheet, a, b)) {
-        game.ChooseCell(a);
-        game.ChooseCell(b);
+        GameInternals::ChooseCell(game, a);
+        GameInternals::ChooseCell(game, b);
         break;
       }
     }
@@ -101,15 +101,15 @@ void UndoBench(benchmark::State& state, UndoFunction undo) {
   for (auto _ : state) {
     undo(game);
     state.PauseTiming();
-    game.ChooseCell({last.FirstRow, last.FirstCol});
-    game.ChooseCell({last.SecondRow, last.SecondCol});
+    GameInternals::ChooseCell(game, {last.FirstRow, last.FirstCol});
+    GameInternals::ChooseCell(game, {last.SecondRow, last.SecondCol});
     state.ResumeTiming();
   }
   state.counters["moves"] = static_cast<double>(state.range(0));
 }
 
 void BM_Undo(benchmark::State& state) {
-  UndoBench(state, [](Game& game) { game.BitBtn1Enter(true); });
+  UndoBench(state, [](Game& game) { game.BitBtn1Enter(); });
 }
 BENCHMARK(BM_Undo)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -126,8 +126,8 @@ void BM_Strike(benchmark::State& state) {
   const SheetRow firstRow{5, 5, 0, 0, 0, 0, 0, 0, 0};
   game.Sheet[0] = firstRow;
   for (auto _ : state) {
-    game.ChooseCell({0, 1});
-    game.ChooseCell({0, 2});
+    GameInternals::ChooseCell(game, {0, 1});
+    GameInternals::ChooseCell(game, {0, 2});
     state.PauseTiming();
     game.Sheet.insert(game.Sheet.begin(), firstRow);
     game.History.clear();
@@ -149,7 +149,7 @@ void BM_ShowBoard(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    game.ShowBoard();
+    GameInternals::ShowBoard(game);
     benchmark::DoNotOptimize(game.Controls.TopEdge);
   }
 }

@@ -18,15 +18,15 @@ namespace fs = std::filesystem;
 // Both file dialogs choose the same file; the save prompt is answered No.
 class OneFileWindow final : public WindowLink {
  public:
-  explicit OneFileWindow(fs::path file) : File(std::move(file)) {}
+  explicit OneFileWindow(fs::path file) : File_(std::move(file)) {}
   void BoardShown() override {}
   void Message(std::string_view, std::string_view) override {}
   bool Question(std::string_view, std::string_view) override { return false; }
-  std::optional<fs::path> ChooseSaveFile(const fs::path&) override { return File; }
-  std::optional<fs::path> ChooseOpenFile(const fs::path&) override { return File; }
+  std::optional<fs::path> ChooseSaveFile(const fs::path&) override { return File_; }
+  std::optional<fs::path> ChooseOpenFile(const fs::path&) override { return File_; }
 
  private:
-  fs::path File;
+  fs::path File_;
 };
 
 SheetRows RandomRows(std::int64_t count) {
@@ -40,7 +40,7 @@ SheetRows RandomRows(std::int64_t count) {
   return rows;
 }
 
-SavedPosition BenchPosition(std::int64_t rows) {
+GamePosition BenchPosition(std::int64_t rows) {
   return {.PairsStruck = "123456",
           .RowsRemoved = "7890",
           .LastRow = static_cast<std::int32_t>(rows - 1),
@@ -59,7 +59,7 @@ struct BenchGame {
     game.FormActivate();
     game.N2Click();
     game.Sheet = RandomRows(rows);
-    game.TakeBasePosition();
+    game.SetUpPosition();
   }
   ~BenchGame() { fs::remove(file); }
   BenchGame(const BenchGame&) = delete;
@@ -101,7 +101,7 @@ void BM_SaveRead(benchmark::State& state) {
 
 // The codec alone, without the file system.
 void BM_SaveEncode(benchmark::State& state) {
-  const SavedPosition position = BenchPosition(state.range(0));
+  const GamePosition position = BenchPosition(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(EncodeSaveFile(position));
   }

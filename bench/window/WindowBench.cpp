@@ -71,13 +71,10 @@ void BM_RepaintAfterMove(benchmark::State& state) {
   Game& game = form.GameState();
   game.Sheet.assign(static_cast<std::size_t>(rows), SheetRow{1, 9, 1, 9, 1, 9, 1, 9, 0});
   game.LastRowFill = ColumnCount;
-  game.History.clear();
-  game.TakeBasePosition();
   game.Controls.Button221Enabled = true;
   game.Live = true;
   game.TopRow = rows / 2;
-  game.ShowBoard();
-  game.ShowEdgeRows();
+  game.SetUpPosition();
   form.SyncControls();
   form.repaint();
 
@@ -92,7 +89,7 @@ void BM_RepaintAfterMove(benchmark::State& state) {
       state.SkipWithError("the pair was not struck");
       break;
     }
-    game.BitBtn1Enter(true);
+    game.BitBtn1Enter();
     form.SyncControls();
     state.ResumeTiming();
   }

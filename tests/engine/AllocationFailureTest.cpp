@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocation.h"
+#include "GameInternals.h"
 #include "GameSnapshot.h"
 #include "SheetNotation.h"
 
@@ -20,9 +21,9 @@ namespace fa = failing_allocation;
 void PlayedOpening(Game& game) {
   game.FormActivate();
   game.N2Click();
-  game.ChooseCell({0, 1});
-  game.ChooseCell({1, 1});
-  game.ChooseCell({0, 2});
+  GameInternals::ChooseCell(game, {0, 1});
+  GameInternals::ChooseCell(game, {1, 1});
+  GameInternals::ChooseCell(game, {0, 2});
 }
 
 struct HandlerCase {
@@ -44,17 +45,17 @@ const HandlerCase HandlerCases[] = {
        StartOn(game, Rows({"123456789", "111213141"}));
        game.Level = 3;
        game.Controls.CheckedLevelItem = 3;
-       game.ChooseCell({0, 1});
-       game.ChooseCell({1, 1});
-       game.ChooseCell({0, 2});
+       GameInternals::ChooseCell(game, {0, 1});
+       GameInternals::ChooseCell(game, {1, 1});
+       GameInternals::ChooseCell(game, {0, 2});
      },
      [](Game& game) { game.N2Click(); }, true},
     {"LevelItem", PlayedOpening, [](Game& game) { game.LevelItemClick(4); }, true},
     {"RewriteThatAppendsAFreshRow",
      [](Game& game) {
        StartOn(game, SheetRows(30, SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9}), 4);
-       game.ChooseCell({0, 1});
-       game.ChooseCell({1, 1});
+       GameInternals::ChooseCell(game, {0, 1});
+       GameInternals::ChooseCell(game, {1, 1});
        game.TailRemoved = true;
        game.Sheet.shrink_to_fit();
        game.BasePosition.Rows.shrink_to_fit();
@@ -63,12 +64,22 @@ const HandlerCase HandlerCases[] = {
     {"UndoThatBringsBackTwoRows",
      [](Game& game) {
        StartOn(game, Rows({"111111111", "500000000", "066666666", "500000000"}));
-       game.ChooseCell({3, 1});
-       game.ChooseCell({1, 1});
+       GameInternals::ChooseCell(game, {3, 1});
+       GameInternals::ChooseCell(game, {1, 1});
        game.Sheet.shrink_to_fit();
      },
-     [](Game& game) { game.BitBtn1Enter(true); }, true},
+     [](Game& game) { game.BitBtn1Enter(); }, true},
     {"Hint", PlayedOpening, [](Game& game) { game.N7Click(); }, true},
+    {"LoadPosition", PlayedOpening,
+     [](Game& game) {
+       game.LoadPosition({.PairsStruck = "007",
+                          .RowsRemoved = "12",
+                          .LastRow = 39,
+                          .LastRowFill = 4,
+                          .Level = 3,
+                          .Rows = SheetRows(40, SheetRow{9, 8, 7, 6, 5, 4, 3, 2, 1})});
+     },
+     true},
     {"GridButtonThatStrikes",
      [](Game& game) {
        StartOn(game, Rows({"123456789", "111213141", "516171819"}));
@@ -82,7 +93,7 @@ const HandlerCase HandlerCases[] = {
        rows[29] = Rows({"100000000"})[0];
        StartOn(game, rows);
        game.TopRow = 0;
-       game.ShowBoard();
+       GameInternals::ShowBoard(game);
        game.Button11Enter(20, 1);
        game.History.shrink_to_fit();
      },

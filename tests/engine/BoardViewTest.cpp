@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -96,7 +97,7 @@ TEST_F(BoardViewTest, EdgeRowsShowTheNearestDigitPerColumn) {
   rows[44] = Rows({"080000000"})[0];
   StartOn(game, rows);
   game.TopRow = 10;
-  game.ShowBoard();
+  GameInternals::ShowBoard(game);
   EXPECT_EQ(Captions(game.Controls.TopEdge), Split("923456782"));
   EXPECT_EQ(Captions(game.Controls.BottomEdge), Split("78......."));
   EXPECT_EQ(game.ViewCells[0], game.Sheet[10]);
@@ -110,8 +111,8 @@ TEST_F(BoardViewTest, RemovedRowsAtTheEndPullTheViewBack) {
   while (game.UpDown1ArrowClick(Arrow::Down)) {
   }
   ASSERT_EQ(game.TopRow, 10);
-  game.ChooseCell({28, 1});
-  game.ChooseCell({29, 1});
+  GameInternals::ChooseCell(game, {28, 1});
+  GameInternals::ChooseCell(game, {29, 1});
   EXPECT_EQ(game.LastRow(), 27);
   EXPECT_EQ(game.TopRow, 8);
   EXPECT_EQ(game.ViewCells[0], game.Sheet[8]) << "the second repaint brings the grid along";
@@ -125,7 +126,7 @@ TEST_F(BoardViewTest, WithLiveOffOnlyViewCellsChange) {
   const int boards = link.BoardsShown;
   game.Live = false;
   game.TopRow = 7;
-  game.ShowBoard();
+  GameInternals::ShowBoard(game);
   EXPECT_EQ(game.ViewCells[0], game.Sheet[7]);
   EXPECT_EQ(game.Controls, controls);
   EXPECT_EQ(link.BoardsShown, boards);

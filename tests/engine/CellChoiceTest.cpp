@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -24,7 +25,7 @@ TEST_F(CellChoiceTest, GridButtonsStandForTheirWindowRowAndColumn) {
   for (const Case c : {Case{0, 10, 1, {9, 1}}, Case{0, 20, 9, {19, 9}}, Case{5, 10, 1, {14, 1}},
                        Case{0, 1, 1, {0, 1}}}) {
     game.TopRow = c.topRow;
-    game.ShowBoard();
+    GameInternals::ShowBoard(game);
     game.FirstChosen = false;
     game.Button11Enter(c.windowRow, c.col);
     EXPECT_TRUE(game.FirstChosen);
@@ -47,7 +48,7 @@ TEST_F(CellChoiceTest, EdgeButtonsChooseTheCellTheyShow) {
   const auto start = [&] {
     StartOn(game, rows);
     game.TopRow = 15;
-    game.ShowBoard();
+    GameInternals::ShowBoard(game);
     ASSERT_EQ(game.Controls.TopEdge[0].Caption, "3");
     ASSERT_EQ(game.Controls.BottomEdge[4].Caption, "7");
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AllPairsSearch.h"
+#include "GameInternals.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -54,7 +55,7 @@ TEST_F(HintsTest, OnePairAndRowsCountedFromOneNotFromTheView) {
   rows[10] = Rows({"000005050"})[0];
   StartOn(game, rows);
   game.TopRow = 10;
-  game.ShowBoard();
+  GameInternals::ShowBoard(game);
   const HintResult oracle = AllPairsSearch(game);
   game.N7Click();
   ASSERT_EQ(oracle.Count, 1) << "only the two fives pair";
@@ -66,11 +67,11 @@ TEST_F(HintsTest, OnePairAndRowsCountedFromOneNotFromTheView) {
 TEST_F(HintsTest, DropsAChosenCellAndEmptiesPanel5) {
   game.FormActivate();
   game.N2Click();
-  game.ChooseCell({0, 4});
+  GameInternals::ChooseCell(game, {0, 4});
   game.N7Click();
   EXPECT_FALSE(game.FirstChosen);
   EXPECT_EQ(game.Controls.Panel5, "");
-  game.ChooseCell({0, 1});
+  GameInternals::ChooseCell(game, {0, 1});
   EXPECT_TRUE(game.FirstChosen) << "the next cell chosen is a first cell";
 }
 
@@ -90,9 +91,9 @@ TEST_F(HintsTest, HintsThatFindPairsAreRationedPerGame) {
 
     // Only a new game gives the allowance back.
     game.Button221Enter();
-    game.ChooseCell({0, 1});
-    game.ChooseCell({0, 2});
-    game.BitBtn1Enter(true);
+    GameInternals::ChooseCell(game, {0, 1});
+    GameInternals::ChooseCell(game, {0, 2});
+    game.BitBtn1Enter();
     EXPECT_FALSE(game.Controls.N7Enabled);
     game.N2Click();
     EXPECT_TRUE(game.Controls.N7Enabled);
@@ -106,8 +107,8 @@ TEST_F(HintsTest, WithoutAGameInProgressNothingHappens) {
   EXPECT_TRUE(link.Messages.empty());
 
   StartOn(game, Rows({"550000000"}));
-  game.ChooseCell({0, 1});
-  game.ChooseCell({0, 2});
+  GameInternals::ChooseCell(game, {0, 1});
+  GameInternals::ChooseCell(game, {0, 2});
   ASSERT_FALSE(game.GameInProgress());
   game.N7Click();
   EXPECT_TRUE(link.Messages.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -13,36 +14,36 @@ class MoveTest : public ::testing::Test {
 
   void Start(SheetRows rows) { StartOn(game, std::move(rows)); }
   void Move(CellRef first, CellRef second) {
-    game.ChooseCell(first);
-    game.ChooseCell(second);
+    GameInternals::ChooseCell(game, first);
+    GameInternals::ChooseCell(game, second);
   }
 };
 
 TEST_F(MoveTest, TheSameCellTwiceStaysChosen) {
   Start(Rows({"123456789", "111213141", "516171819"}));
-  game.ChooseCell({1, 2});
-  game.ChooseCell({1, 2});
+  GameInternals::ChooseCell(game, {1, 2});
+  GameInternals::ChooseCell(game, {1, 2});
   EXPECT_TRUE(game.FirstChosen);
   EXPECT_EQ(game.FirstCell, (CellRef{1, 2}));
   EXPECT_EQ(game.Controls.Panel5, "1");
   EXPECT_EQ(game.Controls.Label2, "0");
   EXPECT_TRUE(game.History.empty());
-  game.ChooseCell({1, 1});
+  GameInternals::ChooseCell(game, {1, 1});
   EXPECT_EQ(game.Controls.Label2, "1") << "the next different cell completes the move";
 }
 
 TEST_F(MoveTest, AFailedPairLeavesItsSecondCellChosen) {
   Start(Rows({"123456789", "111213141", "516171819"}));
   const SheetRows sheet = game.Sheet;
-  game.ChooseCell({0, 3});
-  game.ChooseCell({1, 1});
+  GameInternals::ChooseCell(game, {0, 3});
+  GameInternals::ChooseCell(game, {1, 1});
   EXPECT_EQ(game.Sheet, sheet);
   EXPECT_EQ(game.Controls.Label2, "0");
   EXPECT_TRUE(game.History.empty());
   EXPECT_TRUE(game.FirstChosen);
   EXPECT_EQ(game.FirstCell, (CellRef{1, 1}));
   EXPECT_EQ(game.Controls.Panel5, "1");
-  game.ChooseCell({1, 2});
+  GameInternals::ChooseCell(game, {1, 2});
   EXPECT_EQ(game.Controls.Label2, "1") << "the third choice is tested against the second cell";
   ASSERT_EQ(game.History.size(), 1U);
   EXPECT_EQ(game.History[0].FirstRow, 1);
@@ -52,9 +53,9 @@ TEST_F(MoveTest, AFailedPairLeavesItsSecondCellChosen) {
 TEST_F(MoveTest, AStrikeZeroesCountsRecordsAndRepaints) {
   Start(Rows({"123456789", "111213141", "516171819"}));
   const int boards = link.BoardsShown;
-  game.ChooseCell({1, 1});
+  GameInternals::ChooseCell(game, {1, 1});
   EXPECT_EQ(game.Controls.Panel5, "1");
-  game.ChooseCell({0, 1});
+  GameInternals::ChooseCell(game, {0, 1});
   EXPECT_EQ(Notation(game.Sheet)[0], "023456789");
   EXPECT_EQ(Notation(game.Sheet)[1], "011213141");
   EXPECT_EQ(game.Controls.Label2, "1");
@@ -158,8 +159,8 @@ TEST_F(MoveTest, RowsEmptiedByAStrikeAreRemovedFirstCellsRowFirst) {
 
 TEST_F(MoveTest, StrikingTheLastDigitsWinsTheGame) {
   Start(Rows({"000050000", "000050000"}));
-  game.ChooseCell({0, 5});
-  game.ChooseCell({1, 5});
+  GameInternals::ChooseCell(game, {0, 5});
+  GameInternals::ChooseCell(game, {1, 5});
   EXPECT_TRUE(game.Sheet.empty());
   EXPECT_EQ(game.LastRow(), -1);
   EXPECT_TRUE(game.Controls.Panel6Visible);
@@ -185,7 +186,7 @@ TEST_F(MoveTest, AStrikeDuringReplayIsNotRecordedOrPainted) {
   const int boards = link.BoardsShown;
   game.FirstCell = {1, 1};
   game.SecondCell = {1, 2};
-  game.TryPair();
+  GameInternals::TryPair(game);
   EXPECT_EQ(Notation(game.Sheet), (std::vector<std::string>{"111111111", "222222222"}));
   EXPECT_EQ(game.Controls.Label2, "1");
   EXPECT_EQ(game.Controls.Label4, "1");
@@ -195,11 +196,11 @@ TEST_F(MoveTest, AStrikeDuringReplayIsNotRecordedOrPainted) {
 
 TEST_F(MoveTest, ANewGameForgetsAChosenCell) {
   Start(Rows({"123456789", "111213141", "516171819"}));
-  game.ChooseCell({0, 1});
+  GameInternals::ChooseCell(game, {0, 1});
   game.N2Click();
   EXPECT_FALSE(game.FirstChosen);
   EXPECT_EQ(game.Controls.Panel5, "");
-  game.ChooseCell({1, 1});
+  GameInternals::ChooseCell(game, {1, 1});
   EXPECT_TRUE(game.FirstChosen);
   EXPECT_EQ(game.Controls.Label2, "0");
 }

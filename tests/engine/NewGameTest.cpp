@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -128,8 +129,8 @@ TEST_F(NewGameTest, StartUpLeavesNoGameInProgress) {
 
 TEST_F(NewGameTest, ANewGameAfterAWonGameIsPlayable) {
   StartOn(game, Rows({"550000000"}));
-  game.ChooseCell({0, 1});
-  game.ChooseCell({0, 2});
+  GameInternals::ChooseCell(game, {0, 1});
+  GameInternals::ChooseCell(game, {0, 2});
   ASSERT_TRUE(game.Controls.Panel6Visible);
   game.N2Click();
   EXPECT_FALSE(game.Controls.Panel6Visible);

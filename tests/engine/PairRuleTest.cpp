@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 #include "engine/PairRule.h"
@@ -74,7 +75,7 @@ TEST(PairRuleTest, TestOnlyModeChangesNothingButTheFlagOnAPass) {
 
   game.FirstCell = {0, 1};
   game.SecondCell = {1, 1};
-  game.TryPair();
+  GameInternals::TryPair(game);
   EXPECT_TRUE(game.PairFound);
   EXPECT_EQ(game.Sheet, sheet);
   EXPECT_EQ(game.Controls.Label2, "0");
@@ -84,7 +85,7 @@ TEST(PairRuleTest, TestOnlyModeChangesNothingButTheFlagOnAPass) {
 
   game.FirstCell = {0, 3};
   game.SecondCell = {0, 5};
-  game.TryPair();
+  GameInternals::TryPair(game);
   EXPECT_FALSE(game.PairFound);
   EXPECT_TRUE(game.FirstChosen);
   EXPECT_EQ(game.FirstCell, (CellRef{0, 5}));

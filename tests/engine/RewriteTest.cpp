@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -91,9 +92,9 @@ TEST_F(RewriteTest, DigitsWrittenByTheRewriteAreNotCopiedAgain) {
 
 TEST_F(RewriteTest, ResetsTheUndoAndTheChoiceButNotTheCounters) {
   StartOn(game, Rows({"123456789", "111213141", "516171819"}));
-  game.ChooseCell({0, 1});
-  game.ChooseCell({1, 1});
-  game.ChooseCell({0, 3});
+  GameInternals::ChooseCell(game, {0, 1});
+  GameInternals::ChooseCell(game, {1, 1});
+  GameInternals::ChooseCell(game, {0, 3});
   ASSERT_TRUE(game.Controls.BitBtn1Enabled);
   ASSERT_TRUE(game.FirstChosen);
   const int hints = game.HintsGiven;
@@ -114,10 +115,10 @@ TEST_F(RewriteTest, ResetsTheUndoAndTheChoiceButNotTheCounters) {
   // The next move can be undone back to the rewritten sheet, never further.
   const SheetRows rewritten = game.Sheet;
   ASSERT_EQ(Notation(game.Sheet)[3], "234567891");
-  game.ChooseCell({3, 8});
-  game.ChooseCell({3, 9});
+  GameInternals::ChooseCell(game, {3, 8});
+  GameInternals::ChooseCell(game, {3, 9});
   ASSERT_TRUE(game.Controls.BitBtn1Enabled);
-  game.BitBtn1Enter(true);
+  game.BitBtn1Enter();
   EXPECT_EQ(game.Sheet, rewritten);
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
 }
@@ -157,9 +158,9 @@ TEST_F(RewriteTest, ARewritePastTheRowCapChangesNothing) {
   EXPECT_TRUE(link.Messages.empty());
 
   StartOn(game, sheetOf(fits + 10));
-  game.ChooseCell({0, 5});
-  game.ChooseCell({1, 5});
-  game.ChooseCell({2, 5});
+  GameInternals::ChooseCell(game, {0, 5});
+  GameInternals::ChooseCell(game, {1, 5});
+  GameInternals::ChooseCell(game, {2, 5});
   Game before = game;
   game.Button221Enter();
   ASSERT_EQ(link.Messages.size(), 1U);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AllPairsSearch.h"
+#include "GameInternals.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -28,72 +29,72 @@ std::array<EdgeButton, 9> NearestDigits(const SheetRows& sheet, std::int32_t fro
 
 class Soak {
  public:
-  explicit Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
-    game_.TimeOfDaySeed = [this] { return static_cast<std::uint32_t>(random_()); };
-    game_.FormActivate();
+  explicit Soak(std::uint32_t seed) : Seed_(seed), Random_(seed) {
+    Game_.TimeOfDaySeed = [this] { return static_cast<std::uint32_t>(Random_()); };
+    Game_.FormActivate();
   }
 
   void Run(int actions) {
-    for (action_ = 0; action_ < actions; ++action_) {
+    for (Action_ = 0; Action_ < actions; ++Action_) {
       RandomAction();
       CheckInvariants();
       if (::testing::Test::HasFatalFailure()) {
         return;
       }
-      if (action_ % 4000 == 3999) {
+      if (Action_ % 4000 == 3999) {
         GrowToTheCap();
       }
     }
   }
 
  private:
-  std::uint32_t Pick(std::uint32_t n) { return static_cast<std::uint32_t>(random_() % n); }
+  std::uint32_t Pick(std::uint32_t n) { return static_cast<std::uint32_t>(Random_() % n); }
 
   std::string Where() const {
-    return "seed " + std::to_string(seed_) + ", action " + std::to_string(action_) + " (" + last_ +
+    return "seed " + std::to_string(Seed_) + ", action " + std::to_string(Action_) + " (" + Last_ +
            ")";
   }
 
-  bool Small() const { return game_.Sheet.size() <= 40; }
+  bool Small() const { return Game_.Sheet.size() <= 40; }
 
   void RandomAction() {
     const std::uint32_t roll = Pick(100);
-    if (roll < 3 || !game_.GameInProgress()) {
+    if (roll < 3 || !Game_.GameInProgress()) {
       if (Pick(2) == 0) {
-        last_ = "level item";
-        game_.LevelItemClick(static_cast<std::int32_t>(1 + Pick(MaxLevel)));
+        Last_ = "level item";
+        Game_.LevelItemClick(static_cast<std::int32_t>(1 + Pick(MaxLevel)));
       } else {
-        last_ = "new game";
-        game_.N2Click();
+        Last_ = "new game";
+        Game_.N2Click();
       }
     } else if (roll < 40) {
-      last_ = "grid button";
-      game_.Button11Enter(static_cast<std::int32_t>(1 + Pick(ViewRowCount)),
+      Last_ = "grid button";
+      Game_.Button11Enter(static_cast<std::int32_t>(1 + Pick(ViewRowCount)),
                           static_cast<std::int32_t>(1 + Pick(ColumnCount)));
     } else if (roll < 45) {
-      last_ = "edge button";
-      const auto& edge = Pick(2) == 0 ? game_.Controls.TopEdge : game_.Controls.BottomEdge;
+      Last_ = "edge button";
+      const auto& edge = Pick(2) == 0 ? Game_.Controls.TopEdge : Game_.Controls.BottomEdge;
       const std::uint32_t col = Pick(ColumnCount);
       if (edge[col].Enabled) {
-        game_.Button1Enter(&edge == &game_.Controls.TopEdge ? EdgeRow::Top : EdgeRow::Bottom,
+        Game_.Button1Enter(&edge == &Game_.Controls.TopEdge ? EdgeRow::Top : EdgeRow::Bottom,
                            static_cast<std::int32_t>(col + 1));
       }
     } else if (roll < 70) {
-      last_ = "passing pair";
+      Last_ = "passing pair";
       StrikeAPassingPair();
     } else if (roll < 74) {
-      last_ = "rewrite";
-      game_.Button221Enter();
+      Last_ = "rewrite";
+      Game_.Button221Enter();
     } else if (roll < 86) {
-      last_ = "undo";
+      Last_ = "undo";
       Undo();
     } else if (roll < 89) {
-      last_ = "hint";
+      Last_ = "hint";
       Hint();
     } else {
-      last_ = "scroll";
+      Last_ = "scroll";
       for (std::uint32_t steps = 1 + Pick(5); steps > 0; --steps) {
-        game_.UpDown1ArrowClick(Pick(2) == 0 ? Arrow::Up : Arrow::Down);
+        Game_.UpDown1ArrowClick(Pick(2) == 0 ? Arrow::Up : Arrow::Down);
       }
     }
   }
@@ -102,18 +103,18 @@ class Soak {
   void StrikeAPassingPair() {
     for (int attempt = 0; attempt < 20; ++attempt) {
       const CellRef a{
-          static_cast<std::int32_t>(Pick(static_cast<std::uint32_t>(game_.Sheet.size()))),
+          static_cast<std::int32_t>(Pick(static_cast<std::uint32_t>(Game_.Sheet.size()))),
           static_cast<std::int32_t>(1 + Pick(ColumnCount))};
-      if (game_.At(a) == 0) {
+      if (Game_.At(a) == 0) {
         continue;
       }
-      for (std::int32_t row = a.Row; row <= std::min(a.Row + 3, game_.LastRow()); ++row) {
+      for (std::int32_t row = a.Row; row <= std::min(a.Row + 3, Game_.LastRow()); ++row) {
         for (std::int32_t col = 1; col <= ColumnCount; ++col) {
           const CellRef b{row, col};
-          if (!(b == a) && game_.At(b) != 0 && PairPasses(game_.Sheet, a, b)) {
-            game_.FirstChosen = false;
-            game_.ChooseCell(a);
-            game_.ChooseCell(b);
+          if (!(b == a) && Game_.At(b) != 0 && PairPasses(Game_.Sheet, a, b)) {
+            Game_.FirstChosen = false;
+            GameInternals::ChooseCell(Game_, a);
+            GameInternals::ChooseCell(Game_, b);
             return;
           }
         }
@@ -121,66 +122,70 @@ class Soak {
     }
   }
 
+  // The window runs undo only while BitBtn1 holds the focus, which it mostly does.
   void Undo() {
     const bool focus = Pick(10) != 0;
-    if (focus && Small() && !game_.History.empty()) {
-      Game oracle = game_;
+    if (!focus) {
+      return;
+    }
+    if (Small() && !Game_.History.empty()) {
+      Game oracle = Game_;
       ReplayUndo(oracle);
-      game_.BitBtn1Enter(focus);
-      EXPECT_EQ(Observed(game_), Observed(oracle)) << Where();
+      Game_.BitBtn1Enter();
+      EXPECT_EQ(Observed(Game_), Observed(oracle)) << Where();
     } else {
-      game_.BitBtn1Enter(focus);
+      Game_.BitBtn1Enter();
     }
   }
 
   void Hint() {
-    const std::size_t messages = link_.Messages.size();
-    const std::int32_t hints = game_.HintsGiven;
-    game_.N7Click();
-    ASSERT_EQ(link_.Messages.size(), messages + 1) << Where();
+    const std::size_t messages = Link_.Messages.size();
+    const std::int32_t hints = Game_.HintsGiven;
+    Game_.N7Click();
+    ASSERT_EQ(Link_.Messages.size(), messages + 1) << Where();
     if (Small()) {
-      Game copy = game_;
+      Game copy = Game_;
       const HintResult oracle = AllPairsSearch(copy);
-      EXPECT_EQ(game_.HintsGiven, hints + (oracle.Count > 0 ? 1 : 0)) << Where();
-      const std::string& text = link_.Messages.back().Text;
+      EXPECT_EQ(Game_.HintsGiven, hints + (oracle.Count > 0 ? 1 : 0)) << Where();
+      const std::string& text = Link_.Messages.back().Text;
       EXPECT_EQ(text == "Совпадений нет!", oracle.Count == 0) << Where();
     }
-    EXPECT_FALSE(game_.FirstChosen);
+    EXPECT_FALSE(Game_.FirstChosen);
   }
 
   // Rewrites until the cap refuses one, then plays a little on the long sheet.
   void GrowToTheCap() {
-    last_ = "growing to the cap";
-    game_.LevelItemClick(5);
-    const std::size_t messages = link_.Messages.size();
-    while (link_.Messages.size() == messages) {
-      const SheetRows::size_type rows = game_.Sheet.size();
-      game_.Button221Enter();
+    Last_ = "growing to the cap";
+    Game_.LevelItemClick(5);
+    const std::size_t messages = Link_.Messages.size();
+    while (Link_.Messages.size() == messages) {
+      const SheetRows::size_type rows = Game_.Sheet.size();
+      Game_.Button221Enter();
       CheckInvariants();
-      ASSERT_TRUE(game_.Sheet.size() > rows || link_.Messages.size() > messages) << Where();
+      ASSERT_TRUE(Game_.Sheet.size() > rows || Link_.Messages.size() > messages) << Where();
     }
-    EXPECT_EQ(link_.Messages.back().Caption, "Внимание!");
-    EXPECT_LE(game_.Sheet.size(), static_cast<std::size_t>(MaxRows));
-    EXPECT_GT(game_.Sheet.size() * 2, static_cast<std::size_t>(MaxRows) / 2);
+    EXPECT_EQ(Link_.Messages.back().Caption, "Внимание!");
+    EXPECT_LE(Game_.Sheet.size(), static_cast<std::size_t>(MaxRows));
+    EXPECT_GT(Game_.Sheet.size() * 2, static_cast<std::size_t>(MaxRows) / 2);
     for (int i = 0; i < 30; ++i) {
       const std::uint32_t roll = Pick(4);
       if (roll == 0) {
         StrikeAPassingPair();
       } else if (roll == 1) {
-        game_.BitBtn1Enter(true);
+        Game_.BitBtn1Enter();
       } else if (roll == 2) {
-        game_.UpDown1ArrowClick(Pick(2) == 0 ? Arrow::Up : Arrow::Down);
+        Game_.UpDown1ArrowClick(Pick(2) == 0 ? Arrow::Up : Arrow::Down);
       } else {
-        game_.Button11Enter(static_cast<std::int32_t>(1 + Pick(ViewRowCount)),
+        Game_.Button11Enter(static_cast<std::int32_t>(1 + Pick(ViewRowCount)),
                             static_cast<std::int32_t>(1 + Pick(ColumnCount)));
       }
     }
     CheckInvariants();
-    game_.N2Click();
+    Game_.N2Click();
   }
 
   void CheckInvariants() {
-    const Game& g = game_;
+    const Game& g = Game_;
     const ControlState& c = g.Controls;
     ASSERT_LE(g.Sheet.size(), static_cast<std::size_t>(MaxRows)) << Where();
     for (const SheetRow& row : g.Sheet) {
@@ -248,25 +253,25 @@ class Soak {
     }
 
     // Replaying the recorded moves from the base position gives the sheet.
-    if (Small() && action_ % 10 == 0 && !g.History.empty()) {
+    if (Small() && Action_ % 10 == 0 && !g.History.empty()) {
       Game replay = g;
-      replay.RestoreBasePosition();
+      RestoreBasePosition(replay);
       replay.Live = false;
       for (const MoveRecord& move : g.History) {
         replay.FirstCell = {move.FirstRow, move.FirstCol};
         replay.SecondCell = {move.SecondRow, move.SecondCol};
-        replay.TryPair();
+        GameInternals::TryPair(replay);
       }
       EXPECT_EQ(replay.Sheet, g.Sheet) << Where();
     }
   }
 
-  std::uint32_t seed_;
-  std::mt19937 random_;
-  RecordingLink link_;
-  Game game_{link_};
-  int action_ = 0;
-  std::string last_;
+  std::uint32_t Seed_;
+  std::mt19937 Random_;
+  RecordingLink Link_;
+  Game Game_{Link_};
+  int Action_ = 0;
+  std::string Last_;
 };
 
 TEST(SoakTest, ThousandsOfRandomActionsKeepTheGameConsistent) {

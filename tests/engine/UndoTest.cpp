@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AllPairsSearch.h"
+#include "GameInternals.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -14,8 +15,8 @@ class UndoTest : public ::testing::Test {
   Game game{link};
 
   void Move(CellRef first, CellRef second) {
-    game.ChooseCell(first);
-    game.ChooseCell(second);
+    GameInternals::ChooseCell(game, first);
+    GameInternals::ChooseCell(game, second);
   }
 };
 
@@ -23,7 +24,7 @@ TEST_F(UndoTest, OneMoveBackIsTheBasePosition) {
   StartOn(game, Rows({"123456789", "111213141", "516171819"}));
   const BasePositionRecord base = game.BasePosition;
   Move({0, 1}, {1, 1});
-  game.BitBtn1Enter(true);
+  game.BitBtn1Enter();
   EXPECT_EQ(game.Sheet, base.Rows);
   EXPECT_EQ(game.Controls.Label2, "0");
   EXPECT_EQ(game.Controls.Label4, "0");
@@ -37,18 +38,10 @@ TEST_F(UndoTest, BringsBackRemovedRowsAndTheirCountButNotTheTailFlag) {
   Move({3, 1}, {1, 1});
   ASSERT_EQ(game.Controls.Label4, "2");
   ASSERT_TRUE(game.TailRemoved);
-  game.BitBtn1Enter(true);
+  game.BitBtn1Enter();
   EXPECT_EQ(game.Sheet, before);
   EXPECT_EQ(game.Controls.Label4, "0");
   EXPECT_TRUE(game.TailRemoved);
-}
-
-TEST_F(UndoTest, NeedsTheFocusOnTheUndoButton) {
-  StartOn(game, Rows({"123456789", "111213141", "516171819"}));
-  Move({0, 1}, {1, 1});
-  const Observed before(game);
-  game.BitBtn1Enter(false);
-  EXPECT_EQ(Observed(game), before);
 }
 
 TEST_F(UndoTest, KeepsTheFirstShownRowAndHintsGiven) {
@@ -60,7 +53,7 @@ TEST_F(UndoTest, KeepsTheFirstShownRowAndHintsGiven) {
   ASSERT_EQ(game.TopRow, 3);
   game.N7Click();
   Move({4, 1}, {5, 1});
-  game.BitBtn1Enter(true);
+  game.BitBtn1Enter();
   EXPECT_EQ(game.TopRow, 3);
   EXPECT_EQ(game.ViewCells[0], game.Sheet[3]);
   EXPECT_EQ(game.ViewCells[19], game.Sheet[22]);
@@ -71,15 +64,15 @@ TEST_F(UndoTest, KeepsTheFirstShownRowAndHintsGiven) {
 TEST_F(UndoTest, ForgetsAChosenCellAndKeepsPanel5WhenNothingIsReplayed) {
   StartOn(game, Rows({"123456789", "111213141", "516171819"}));
   Move({0, 1}, {1, 1});
-  game.ChooseCell({0, 2});
-  game.BitBtn1Enter(true);
+  GameInternals::ChooseCell(game, {0, 2});
+  game.BitBtn1Enter();
   EXPECT_FALSE(game.FirstChosen);
   EXPECT_EQ(game.Controls.Panel5, "2");
 
   Move({0, 1}, {1, 1});
   Move({0, 9}, {1, 2});
-  game.ChooseCell({0, 2});
-  game.BitBtn1Enter(true);
+  GameInternals::ChooseCell(game, {0, 2});
+  game.BitBtn1Enter();
   EXPECT_EQ(game.Controls.Panel5, "") << "a replayed move empties it";
 }
 
@@ -118,7 +111,7 @@ TEST_F(UndoTest, UndoMatchesSnapshotsAndTheReplayInRandomGames) {
       Game oracle = game;
       ReplayUndo(oracle);
       const int boards = link.BoardsShown;
-      game.BitBtn1Enter(true);
+      game.BitBtn1Enter();
       EXPECT_EQ(link.BoardsShown, boards + 1) << "seed " << seed << " round " << round;
       EXPECT_EQ(Observed(game).History, Observed(oracle).History);
       ASSERT_EQ(Observed(game), Observed(oracle)) << "seed " << seed << " round " << round;

@@ -1,6 +1,9 @@
 #include "AllPairsSearch.h"
 
 #include <cassert>
+#include <string>
+
+#include "GameInternals.h"
 
 namespace tsifrel {
 
@@ -20,7 +23,7 @@ HintResult AllPairsSearch(Game& game) {
           }
           game.FirstCell = first;
           game.SecondCell = second;
-          game.TryPair();
+          GameInternals::TryPair(game);
           if (game.PairFound) {
             ++result.Count;
             if (!result.First) {
@@ -35,9 +38,15 @@ HintResult AllPairsSearch(Game& game) {
   return result;
 }
 
+void RestoreBasePosition(Game& game) {
+  game.Sheet = game.BasePosition.Rows;
+  game.Controls.Label2 = std::to_string(game.BasePosition.PairsStruck);
+  game.Controls.Label4 = std::to_string(game.BasePosition.RowsRemoved);
+}
+
 void ReplayUndo(Game& game) {
   assert(!game.History.empty());
-  game.RestoreBasePosition();
+  RestoreBasePosition(game);
   game.History.pop_back();
   game.Live = false;
   if (game.History.empty()) {
@@ -46,12 +55,12 @@ void ReplayUndo(Game& game) {
   for (const MoveRecord& move : game.History) {
     game.FirstCell = {.Row = move.FirstRow, .Col = move.FirstCol};
     game.SecondCell = {.Row = move.SecondRow, .Col = move.SecondCol};
-    game.ShowBoard();
-    game.TryPair();
+    GameInternals::ShowBoard(game);
+    GameInternals::TryPair(game);
     assert(game.PairFound);
   }
   game.Live = true;
-  game.ShowBoard();
+  GameInternals::ShowBoard(game);
   SpinControl& spin = game.Controls.UpDown1;
   spin.Max = game.LastRow() - (ViewRowCount - 1);
   if (spin.Max >= 0) {

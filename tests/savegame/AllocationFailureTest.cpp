@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocation.h"
+#include "GameInternals.h"
 #include "GameSnapshot.h"
 #include "RecordingLink.h"
 #include "TempFolder.h"
@@ -48,13 +49,13 @@ class UnfailingWindow final : public WindowLink {
   }
 };
 
-SavedPosition LongLevel3Game() {
-  SavedPosition position{.PairsStruck = "007",
-                         .RowsRemoved = "12",
-                         .LastRow = 39,
-                         .LastRowFill = 4,
-                         .Level = 3,
-                         .Rows = SheetRows(40, SheetRow{9, 8, 7, 6, 5, 4, 3, 2, 1})};
+GamePosition LongLevel3Game() {
+  GamePosition position{.PairsStruck = "007",
+                        .RowsRemoved = "12",
+                        .LastRow = 39,
+                        .LastRowFill = 4,
+                        .Level = 3,
+                        .Rows = SheetRows(40, SheetRow{9, 8, 7, 6, 5, 4, 3, 2, 1})};
   return position;
 }
 
@@ -92,8 +93,8 @@ class CommandAllocationFailureTest : public testing::TestWithParam<CommandCase> 
     commands.PrepareSaveFolder(work.Path());
     game.FormActivate();
     game.N2Click();
-    game.ChooseCell({0, 1});
-    game.ChooseCell({1, 1});
+    GameInternals::ChooseCell(game, {0, 1});
+    GameInternals::ChooseCell(game, {1, 1});
     window.Recorded.Answers = {false};
     window.Recorded.OpenChoices = {File()};
     window.Recorded.SaveChoices = {File()};

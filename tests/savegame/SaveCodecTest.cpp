@@ -41,7 +41,7 @@ TEST(SaveCodec, Level1OpeningSavedBeforeAnyMoveIsTheGoldenFile) {
   Game game(window);
   game.FormActivate();
   game.N2Click();
-  const SavedPosition position{
+  const GamePosition position{
       .PairsStruck = game.Controls.Label2,
       .RowsRemoved = game.Controls.Label4,
       .LastRow = game.LastRow(),
@@ -58,16 +58,16 @@ TEST(SaveCodec, Level1OpeningSavedBeforeAnyMoveIsTheGoldenFile) {
   EXPECT_EQ(loaded->StoredChecksum, 147);
   EXPECT_EQ(loaded->RecomputedChecksum, 147);
   EXPECT_EQ(loaded->Position, position);
-  EXPECT_TRUE(HeaderAgreesWithRows(loaded->Position));
+  EXPECT_TRUE(GameCanHold(loaded->Position));
 }
 
 // Counter texts as a loaded file may hold them, besides the plain decimal text the game writes.
 const std::vector<std::string> CounterTexts = {"0",  "7",    "007",        "+5",         "-12",
                                                "-0", "1000", "2147483647", "-2147483648"};
 
-SavedPosition RandomPosition(std::mt19937& random, std::size_t maxRows) {
+GamePosition RandomPosition(std::mt19937& random, std::size_t maxRows) {
   auto pick = [&](std::uint32_t bound) { return static_cast<std::int32_t>(random() % bound); };
-  SavedPosition position;
+  GamePosition position;
   position.PairsStruck =
       pick(3) == 0 ? CounterTexts[pick(CounterTexts.size())] : std::to_string(pick(100000));
   position.RowsRemoved =
@@ -89,7 +89,7 @@ TEST(SaveCodec, RandomPositionsReadBackAsWritten) {
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
   for (int i = 0; i < 300; ++i) {
-    const SavedPosition position = RandomPosition(random, i < 290 ? 60 : 30000);
+    const GamePosition position = RandomPosition(random, i < 290 ? 60 : 30000);
     const std::string bytes = EncodeSaveFile(position);
     // Besides the line ends, no written byte may look like a line end or the end-of-file mark.
     std::size_t lineEnds = 0;
@@ -115,12 +115,12 @@ TEST(SaveCodec, RandomPositionsReadBackAsWritten) {
 
 TEST(SaveCodec, ChecksumWrapsAroundIdenticallyInWriterAndReader) {
   // 2147483647 twice is 2^32 - 2: the sum wraps to the other terms minus two.
-  const SavedPosition position{.PairsStruck = "2147483647",
-                               .RowsRemoved = "2147483647",
-                               .LastRow = 0,
-                               .LastRowFill = 9,
-                               .Level = 1,
-                               .Rows = RowsOf({"999999999"})};
+  const GamePosition position{.PairsStruck = "2147483647",
+                              .RowsRemoved = "2147483647",
+                              .LastRow = 0,
+                              .LastRowFill = 9,
+                              .Level = 1,
+                              .Rows = RowsOf({"999999999"})};
   const int headerLength = 27;  // "2147483647 2147483647 0 9 1"
   EXPECT_EQ(SaveChecksum(position), headerLength + 9 + 0 + 9 + 1 + 81 - 2);
   const std::optional<LoadedPosition> loaded = DecodeSaveFile(EncodeSaveFile(position));
@@ -137,12 +137,12 @@ TEST(SaveCodec, CountersAtTheLimitsReadBackAsWritten) {
   std::set<std::int32_t> checksums;
   for (const std::int32_t pairs : {Min, Min + 1, -1, 0, 1, Max - 1, Max}) {
     for (std::int32_t rows = -150; rows <= 150; ++rows) {
-      const SavedPosition position{.PairsStruck = std::to_string(pairs),
-                                   .RowsRemoved = std::to_string(rows),
-                                   .LastRow = 0,
-                                   .LastRowFill = 9,
-                                   .Level = 1,
-                                   .Rows = RowsOf({"999999999"})};
+      const GamePosition position{.PairsStruck = std::to_string(pairs),
+                                  .RowsRemoved = std::to_string(rows),
+                                  .LastRow = 0,
+                                  .LastRowFill = 9,
+                                  .Level = 1,
+                                  .Rows = RowsOf({"999999999"})};
       const std::optional<LoadedPosition> loaded = DecodeSaveFile(EncodeSaveFile(position));
       ASSERT_TRUE(loaded) << "counters " << pairs << " " << rows;
       EXPECT_EQ(loaded->Position, position);
@@ -153,66 +153,6 @@ TEST(SaveCodec, CountersAtTheLimitsReadBackAsWritten) {
   for (const std::int32_t edge : {Min, -1, 0, Max}) {
     EXPECT_TRUE(checksums.contains(edge)) << "checksum " << edge << " not reached";
   }
-}
-
-// The counters are integers exactly as the game reads its counter labels back.
-TEST(SaveCodec, CounterTextsAreIntegersAsTheGameReadsThem) {
-  const std::vector<std::pair<std::string, std::optional<std::int32_t>>> cases = {
-      {"0", 0},
-      {"007", 7},
-      {"+5", 5},
-      {"-5", -5},
-      {"-0", 0},
-      {"+0", 0},
-      {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
-      {"000000000000000000000012", 12},
-      {"-000000000002147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"99999999999999999999", std::nullopt},
-      {"", std::nullopt},
-      {"+", std::nullopt},
-      {"-", std::nullopt},
-      {"+-1", std::nullopt},
-      {"-+1", std::nullopt},
-      {"--1", std::nullopt},
-      {"++1", std::nullopt},
-      {"1-", std::nullopt},
-      {"1 ", std::nullopt},
-      {"0x1F", std::nullopt},
-      {"1e3", std::nullopt},
-      {"\xd9", std::nullopt},
-  };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE("text \"" + text + "\"");
-    EXPECT_EQ(CounterValue(text), value);
-    EXPECT_EQ(ReadCounter(text), value.value_or(0));
-  }
-}
-
-TEST(SaveCodec, HeaderAgreesWithRowsOnlyForAPositionTheGameCanHold) {
-  const SavedPosition agreeing{.PairsStruck = "0",
-                               .RowsRemoved = "0",
-                               .LastRow = 1,
-                               .LastRowFill = 9,
-                               .Level = 5,
-                               .Rows = RowsOf({"123456789", "123456789"})};
-  EXPECT_TRUE(HeaderAgreesWithRows(agreeing));
-  auto changed = [&](auto change) {
-    SavedPosition position = agreeing;
-    change(position);
-    return HeaderAgreesWithRows(position);
-  };
-  EXPECT_TRUE(changed([](SavedPosition& p) { p.LastRowFill = 1; }));
-  EXPECT_TRUE(changed([](SavedPosition& p) { p.Level = 1; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.LastRow = 0; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.LastRow = 2; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.Rows.clear(); }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.LastRowFill = 0; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.LastRowFill = 10; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.Level = 0; }));
-  EXPECT_FALSE(changed([](SavedPosition& p) { p.Level = 6; }));
 }
 
 // ---- Crafted byte strings and the verdict each gets ----

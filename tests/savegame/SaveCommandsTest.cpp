@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GameInternals.h"
 #include "GameSnapshot.h"
 #include "PlainLines.h"
 #include "RecordingLink.h"
@@ -88,15 +89,15 @@ class SaveCommandsTest : public testing::Test {
   // A level-1 game with one struck pair (the two 1s of column 1) and a first cell chosen.
   void StartGameWithAMove() {
     game.LevelItemClick(1);
-    game.ChooseCell({0, 1});
-    game.ChooseCell({1, 1});
+    GameInternals::ChooseCell(game, {0, 1});
+    GameInternals::ChooseCell(game, {1, 1});
     ASSERT_EQ(game.History.size(), 1U);
-    game.ChooseCell({0, 2});
+    GameInternals::ChooseCell(game, {0, 2});
     ASSERT_TRUE(game.FirstChosen);
     window.Calls.clear();
   }
 
-  SavedPosition PositionOfGame() const {
+  GamePosition PositionOfGame() const {
     return {.PairsStruck = game.Controls.Label2,
             .RowsRemoved = game.Controls.Label4,
             .LastRow = game.LastRow(),
@@ -179,10 +180,10 @@ TEST_F(SaveCommandsTest, SaveWritesThePositionAndUndoGoesBackToItAndNoFurther) {
   EXPECT_TRUE(game.FirstChosen);
   EXPECT_EQ(game.Controls.Panel5, before.Controls.Panel5);
 
-  game.ChooseCell({1, 2});  // 2 and 1 do not pair: the 1 becomes the first cell
-  game.ChooseCell({1, 3});  // and pairs with the 1 beside it
+  GameInternals::ChooseCell(game, {1, 2});  // 2 and 1 do not pair: the 1 becomes the first cell
+  GameInternals::ChooseCell(game, {1, 3});  // and pairs with the 1 beside it
   ASSERT_EQ(game.History.size(), 1U);
-  game.BitBtn1Enter(true);
+  game.BitBtn1Enter();
   EXPECT_EQ(game.Sheet, before.Sheet);
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
 }
@@ -333,7 +334,7 @@ TEST_F(SaveCommandsTest, SaveToAPipeWritesWhatThePipeTakesAtOnceAndFailsOtherwis
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
 
   game.Sheet = RandomRows(static_cast<std::size_t>(pipeSize) / 11 + 1, 3);
-  game.TakeBasePosition();
+  game.SetUpPosition();
   const GameSnapshot before(game);
   window.SaveChoices.emplace_back(pipe);
   EXPECT_THROW(commands.N4Click(), SaveFileError);
@@ -359,7 +360,7 @@ TEST_F(SaveCommandsTest, OpenAfterASaveCancelledInItsPromptStillShowsTheOpenDial
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
 }
 
-TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheSavedPosition) {
+TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
   StartGameWithAMove();
   const SheetRows sheet = game.Sheet;
   window.Answers = {true};
@@ -382,12 +383,12 @@ TEST_F(SaveCommandsTest, SaveFailingFromTheOpenPromptEndsOpenBeforeItsDialog) {
 }
 
 TEST_F(SaveCommandsTest, AFileThatPassesBecomesTheGameWithItsLastTwentyRowsInView) {
-  const SavedPosition saved{.PairsStruck = "007",
-                            .RowsRemoved = "+5",
-                            .LastRow = 24,
-                            .LastRowFill = 4,
-                            .Level = 3,
-                            .Rows = RandomRows(25, 1)};
+  const GamePosition saved{.PairsStruck = "007",
+                           .RowsRemoved = "+5",
+                           .LastRow = 24,
+                           .LastRowFill = 4,
+                           .Level = 3,
+                           .Rows = RandomRows(25, 1)};
   const fs::path file = SaveFolder() / "long.sav";
   WriteBytes(file, EncodeSaveFile(saved));
   // A won level-1 game with hints given and leftovers of the choice.
@@ -439,7 +440,7 @@ TEST_F(SaveCommandsTest, AGameSavedAndOpenedAgainIsTheSameGame) {
   StartGameWithAMove();
   game.FirstChosen = false;
   game.Button221Enter();  // a rewrite appends rows and advances LastRowFill
-  const SavedPosition played = PositionOfGame();
+  const GamePosition played = PositionOfGame();
   const fs::path file = SaveFolder() / "played.sav";
   window.SaveChoices.emplace_back(file);
   commands.N4Click();
@@ -528,13 +529,13 @@ fs::path Written(const fs::path& file, const std::string& bytes) {
 }
 
 // A position whose checksum passes but whose header disagrees with its rows in one field.
-fs::path Disagreeing(const fs::path& folder, void (*change)(SavedPosition&)) {
-  SavedPosition position{.PairsStruck = "3",
-                         .RowsRemoved = "0",
-                         .LastRow = 1,
-                         .LastRowFill = 9,
-                         .Level = 2,
-                         .Rows = RandomRows(2, 7)};
+fs::path Disagreeing(const fs::path& folder, void (*change)(GamePosition&)) {
+  GamePosition position{.PairsStruck = "3",
+                        .RowsRemoved = "0",
+                        .LastRow = 1,
+                        .LastRowFill = 9,
+                        .Level = 2,
+                        .Rows = RandomRows(2, 7)};
   change(position);
   return Written(folder / "disagreeing.sav", EncodeSaveFile(position));
 }
@@ -580,27 +581,27 @@ const UnreadableFile UnreadableFiles[] = {
      }},
     {"LastRowBeyondTheRows",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.LastRow = 30; });
+       return Disagreeing(folder, [](GamePosition& p) { p.LastRow = 30; });
      }},
     {"LastRowShortOfTheRows",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.LastRow = 0; });
+       return Disagreeing(folder, [](GamePosition& p) { p.LastRow = 0; });
      }},
     {"LastRowFillZero",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.LastRowFill = 0; });
+       return Disagreeing(folder, [](GamePosition& p) { p.LastRowFill = 0; });
      }},
     {"LastRowFillTen",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.LastRowFill = 10; });
+       return Disagreeing(folder, [](GamePosition& p) { p.LastRowFill = 10; });
      }},
     {"LevelZero",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.Level = 0; });
+       return Disagreeing(folder, [](GamePosition& p) { p.Level = 0; });
      }},
     {"LevelSix",
      [](const fs::path& folder) {
-       return Disagreeing(folder, [](SavedPosition& p) { p.Level = 6; });
+       return Disagreeing(folder, [](GamePosition& p) { p.Level = 6; });
      }},
     // Only a regular file is read: a pipe would wait for a writer and a device never end.
     {"Pipe",

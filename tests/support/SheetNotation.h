@@ -41,9 +41,7 @@ inline void StartOn(Game& game, SheetRows rows, std::int32_t lastRowFill = Colum
   game.N2Click();
   game.Sheet = std::move(rows);
   game.LastRowFill = lastRowFill;
-  game.TakeBasePosition();
-  game.ShowBoard();
-  game.ShowEdgeRows();
+  game.SetUpPosition();
 }
 
 }  // namespace tsifrel

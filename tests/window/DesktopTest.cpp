@@ -18,11 +18,6 @@
 namespace tsifrel::test {
 namespace {
 
-QString FocusName() {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
 QAbstractButton* ButtonAt(const TForm1& form, int windowRow, int col) {
   return qobject_cast<QAbstractButton*>(CellButtonAt(form, windowRow, col));
 }

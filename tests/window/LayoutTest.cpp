@@ -52,11 +52,6 @@ QStringList GridOrder() {
   return names;
 }
 
-QString FocusName() {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
 }  // namespace
 
 class LayoutTest : public QObject {

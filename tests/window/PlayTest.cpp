@@ -8,17 +8,14 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "GameSnapshot.h"
 #include "WindowTestKit.h"
 #include "window/Panel.h"
+#include "window/PushButton.h"
 #include "window/UpDown.h"
 
 namespace tsifrel::test {
 namespace {
-
-QString FocusName() {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused ? focused->objectName() : QStringLiteral("(none)");
-}
 
 bool Enabled(const TForm1& form, const char* name) {
   return Control(form, QString::fromLatin1(name))->isEnabled();
@@ -251,9 +248,7 @@ class PlayTest : public QObject {
     ShowSheet(*Form, {"123456789"}, 0);
     Game& game = Form->GameState();
     game.Sheet.assign(MaxRows * 3 / 5, SheetRow{1, 2, 3, 4, 5, 6, 7, 8, 9});
-    game.TakeBasePosition();
-    game.ShowBoard();
-    game.ShowEdgeRows();
+    game.SetUpPosition();
     Form->SyncControls();
     const BoxAnswerer answerer(*Form);
     Click(Control(*Form, QStringLiteral("Button221")));
@@ -284,6 +279,20 @@ class PlayTest : public QObject {
     QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("0"));
     QVERIFY(!Enabled(*Form, "BitBtn1"));
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+  }
+
+  // Undo acts only while BitBtn1 holds the keyboard focus: an entry it reports while the focus
+  // is elsewhere changes nothing.
+  void UndoNeedsTheFocusOnItsButton() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+    const GameSnapshot before(Form->GameState());
+    emit ControlAs<PushButton>(*Form, QStringLiteral("BitBtn1"))->Entered();
+    QVERIFY(GameSnapshot(Form->GameState()) == before);
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
+    QVERIFY(Enabled(*Form, "BitBtn1"));
   }
 
   void UndoByAccessKey() {

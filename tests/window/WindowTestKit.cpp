@@ -99,6 +99,11 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+QString FocusName() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
 QString CaptionOf(const TForm1& form, const char* name) {
   const QWidget* control = Control(form, QString::fromLatin1(name));
   if (const auto* panel = qobject_cast<const Panel*>(control)) {
@@ -142,15 +147,11 @@ void ShowSheet(TForm1& form, const QStringList& rows, int topRow) {
     game.Sheet.push_back(row);
   }
   game.LastRowFill = ColumnCount;
-  game.History.clear();
-  game.TakeBasePosition();
   game.Controls.Button221Enabled = true;
-  game.Controls.BitBtn1Enabled = false;
   game.Live = true;
   game.FirstChosen = false;
   game.TopRow = topRow;
-  game.ShowBoard();
-  game.ShowEdgeRows();
+  game.SetUpPosition();
   form.SyncControls();
 }
 

@@ -54,6 +54,9 @@ void OpenAndCloseMenu(TForm1& form, const QString& menuName);
 // window.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The layout name of the control that holds the keyboard focus, "(none)" when none does.
+QString FocusName();
+
 // The text a control shows: a label's text, a button's or a panel's caption.
 QString CaptionOf(const TForm1& form, const char* name);
 

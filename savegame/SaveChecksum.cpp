@@ -1,0 +1,26 @@
+#include <cstdint>
+
+#include "SaveCodec.h"
+#include "engine/Counters.h"
+
+namespace tsifrel {
+
+// The sum is taken in unsigned 32-bit arithmetic, which wraps by definition; its bit pattern is the
+// wrapped signed sum.
+std::int32_t SaveChecksum(std::size_t headerLength, const GamePosition& position) {
+  auto sum = static_cast<std::uint32_t>(headerLength);
+  sum += static_cast<std::uint32_t>(ReadCounter(position.PairsStruck));
+  sum += static_cast<std::uint32_t>(ReadCounter(position.RowsRemoved));
+  sum += static_cast<std::uint32_t>(position.LastRow);
+  sum += static_cast<std::uint32_t>(position.LastRowFill);
+  sum += static_cast<std::uint32_t>(position.Level);
+  sum += static_cast<std::uint32_t>(ColumnCount) * static_cast<std::uint32_t>(position.Rows.size());
+  for (const SheetRow& row : position.Rows) {
+    for (const Cell cell : row) {
+      sum += cell;
+    }
+  }
+  return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace tsifrel

@@ -44,8 +44,8 @@ Cell RandomCell(MonkeyRandom& random) {
 
 // A position that passes every check Open makes; rows past the fill of the last row are struck.
 // Now and then a row holds no digit at all, which a file can say although play never leaves it.
-SavedPosition RandomPosition(MonkeyRandom& random) {
-  SavedPosition position;
+GamePosition RandomPosition(MonkeyRandom& random) {
+  GamePosition position;
   const int rows = random.Chance(1, 3) ? random.Between(21, 80) : random.Between(1, 20);
   const bool emptyRowsAllowed = random.Chance(1, 10);
   position.LastRowFill = random.Between(1, ColumnCount);
@@ -69,8 +69,8 @@ SavedPosition RandomPosition(MonkeyRandom& random) {
 }
 
 // One pair left, in one row or in one column of two rows: a strike or two from the won game.
-SavedPosition NearlyWonPosition(MonkeyRandom& random) {
-  SavedPosition position = RandomPosition(random);
+GamePosition NearlyWonPosition(MonkeyRandom& random) {
+  GamePosition position = RandomPosition(random);
   const auto digit = static_cast<Cell>(1 + random.Below(9));
   const Cell partner = random.Chance(1, 2) ? digit : static_cast<Cell>(10 - digit);
   position.Rows.assign(random.Chance(1, 2) ? 1 : 2, SheetRow{});
@@ -90,8 +90,8 @@ SavedPosition NearlyWonPosition(MonkeyRandom& random) {
 }
 
 // A sheet a few rows short of the cap, full of digits: any rewrite of it is refused.
-SavedPosition NearCapPosition(MonkeyRandom& random) {
-  SavedPosition position;
+GamePosition NearCapPosition(MonkeyRandom& random) {
+  GamePosition position;
   position.Rows.resize(static_cast<std::size_t>(MaxRows - random.Between(0, 2)));
   for (SheetRow& row : position.Rows) {
     for (Cell& cell : row) {
@@ -106,18 +106,9 @@ SavedPosition NearCapPosition(MonkeyRandom& random) {
   return position;
 }
 
-SavedPosition PositionOf(const Game& game) {
-  return {.PairsStruck = game.Controls.Label2,
-          .RowsRemoved = game.Controls.Label4,
-          .LastRow = game.LastRow(),
-          .LastRowFill = game.LastRowFill,
-          .Level = game.Level,
-          .Rows = game.Sheet};
-}
-
 // A saved game with one row digit changed into another: readable, but its checksum fails.
 std::string TamperedBytes(MonkeyRandom& random) {
-  const SavedPosition position = RandomPosition(random);
+  const GamePosition position = RandomPosition(random);
   std::string bytes = EncodeSaveFile(position);
   const std::size_t rowsStart = bytes.find("\r\n", bytes.find("\r\n") + 2) + 2;
   const auto row = random.Below(static_cast<std::uint32_t>(position.Rows.size()));
@@ -180,7 +171,7 @@ void FilePool::Refresh(const Game& game) {
   if (!std::filesystem::exists(good) || Random_.Chance(1, 8)) {
     const bool fromGame = game.GameInProgress() && game.Sheet.size() < 2000 && Random_.Chance(1, 2);
     try {
-      WriteSaveFile(good, fromGame ? PositionOf(game) : RandomPosition(Random_));
+      WriteSaveFile(good, fromGame ? game.CurrentPosition() : RandomPosition(Random_));
     } catch (const SaveFileError&) {
       // A folder or a FIFO of that name is left for the dialogs to meet.
     }
@@ -191,7 +182,7 @@ void FilePool::Refresh(const Game& game) {
   }
   WriteBytes(Folder_ / "tampered.sav", TamperedBytes(Random_));
   WriteBytes(Folder_ / "junk.sav", JunkBytes(Random_));
-  SavedPosition disagreeing = RandomPosition(Random_);
+  GamePosition disagreeing = RandomPosition(Random_);
   disagreeing.LastRow += Random_.Chance(1, 2) ? 1 : -1;
   WriteBytes(Folder_ / "badheader.sav", EncodeSaveFile(disagreeing));
   WriteBytes(Folder_ / "junk.png", JunkBytes(Random_));

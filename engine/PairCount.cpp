@@ -155,7 +155,7 @@ class PairCounter {
   // The sixteen cells from reading-order index `first` on.
   void Read(Lanes16 digits, std::int64_t first) {
     const Lanes16 cls = Min(digits, Splat(10) - digits);
-    const Lanes16 struck = Mask(cls == 0);
+    const Lanes16 struck = Mask(digits == 0);
 
     // The reading neighbour's tag, or the carry.
     Lanes16 last = (cls | T_.Tag) & ~struck;
@@ -172,7 +172,8 @@ class PairCounter {
         Mask(beforePosition == T_.NineBack) | Mask(beforePosition == CarryInColumn);
 
     // The column neighbour's class: the class of the last standing cell at or above the cell
-    // nine back, from the sixteen before for lanes 0 to 8, from these for lanes 9 to 15.
+    // nine back, which lies in the sixteen before for lanes 0 to 8 and in these for lanes 9 to
+    // 15. For a struck lane it is its own column class, carried on to the lanes nine after it.
     const Lanes16 nineBackBefore = Down<Lanes - ColumnCount>(ColumnClass_);
     const Lanes16 above = nineBackBefore | Up<ColumnCount>(cls | (nineBackBefore & struck));
     const Lanes16 columnPair = Mask(above == cls);
@@ -212,7 +213,8 @@ class PairCounter {
  private:
   const Tables& T_;
   int Carry_ = NoCell * ColumnCount;  // index into Tables::Carry
-  // Lanes 7 to 15: the column class of the last nine cells read, one in each column.
+  // Lanes 7 to 15: for the last nine cells read, one in each column, the class of the last
+  // standing cell at or above each in its column, NoCell where there is none.
   Lanes16 ColumnClass_ = Splat(NoCell);
   Lanes16 Counts_{};
   std::int64_t Total_ = 0;

@@ -48,11 +48,11 @@ void CopyStandingDigits(Cell* cells, std::int64_t to, std::int64_t digits) {
 
 }  // namespace
 
-// Every standing digit written once more, in reading order, behind the last written cell. In
-// the reading order of the sheet's cells: the copy reads every cell before the first one it
-// writes (none of the digits it writes is read again), and it writes them one after another
-// from the cell after LastRowFill in the last row, or from a fresh row that follows a removed
-// last row.
+// Every standing digit written once more, in reading order, behind the last written cell: from
+// the cell after LastRowFill in the last row, or in a fresh row when a move removed the last
+// row. The copy reads only cells before the first one it writes, so none of the digits it
+// writes is read again. The rows it needs are made at once, as struck cells, and the digits
+// then copied in one pass; the refusal at the cap comes before anything changes.
 void Game::Button221Enter() {
   assert(LastRow() >= 0);
   const std::int32_t fill = LastRowFill;
@@ -67,7 +67,6 @@ void Game::Button221Enter() {
   const std::int64_t digits = CountStanding(CellsOf(Sheet), readTo);
   const std::int64_t rowsAfter = rowsBefore + (fill + digits - 1) / ColumnCount;
 
-  // Refuse a rewrite that would pass the cap before anything changes.
   if (rowsAfter > MaxRows) {
     Link_->Message(FullSheetCaption, FullSheetText);
     return;

@@ -2,7 +2,6 @@
 // cells struck, from a fixed seed, so runs can be compared over time. The largest sizes are the
 // sheet at its cap, MaxRows rows of nine cells: nine million bytes.
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 #include <benchmark/benchmark.h>

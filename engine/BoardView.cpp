@@ -2,50 +2,23 @@
 #include <string>
 
 #include "Game.h"
+#include "NearestStanding.h"
 
 namespace tsifrel {
 namespace {
 
-// Gives each button of an edge row the nearest digit of its column among the given rows,
-// visited from the nearest row outwards. Stops as soon as every column has its digit.
-template <typename RowRange>
+// Gives each button of an edge row the digit of its column's nearest standing cell among the
+// given rows, visited from the nearest row outwards; a column without one stays empty.
 void FillEdgeRow(std::array<EdgeButton, ColumnCount>& buttons, const SheetRows& sheet,
-                 RowRange rows) {
-  int missing = ColumnCount;
-  for (const std::int32_t row : rows) {
-    for (int col = 0; col < ColumnCount; ++col) {
-      const Cell digit = sheet[row][col];
-      if (digit != 0 && buttons[col].Caption.empty()) {
-        buttons[col].Caption = std::to_string(digit);
-        buttons[col].Enabled = true;
-        --missing;
-      }
-    }
-    if (missing == 0) {
-      return;
+                 std::int32_t nearestRow, std::int32_t farthestRow) {
+  const auto rows = NearestStandingRows(sheet, nearestRow, farthestRow);
+  for (int col = 0; col < ColumnCount; ++col) {
+    if (rows[col] >= 0) {
+      buttons[col].Caption = std::to_string(sheet[rows[col]][col]);
+      buttons[col].Enabled = true;
     }
   }
 }
-
-// The rows from `from` down to `to` (inclusive) or up to it, as a range of indexes.
-struct RowSpan {
-  std::int32_t From;
-  std::int32_t To;
-  std::int32_t Step;
-
-  struct Iterator {
-    std::int32_t Row;
-    std::int32_t Step;
-    std::int32_t operator*() const { return Row; }
-    Iterator& operator++() {
-      Row += Step;
-      return *this;
-    }
-    bool operator!=(const Iterator& other) const { return Row != other.Row; }
-  };
-  Iterator begin() const { return {From, Step}; }
-  Iterator end() const { return {To + Step, Step}; }
-};
 
 }  // namespace
 
@@ -81,10 +54,10 @@ void Game::ShowEdgeRows() {
     return;
   }
   if (TopRow > 0) {
-    FillEdgeRow(Controls.TopEdge, Sheet, RowSpan{TopRow - 1, 0, -1});
+    FillEdgeRow(Controls.TopEdge, Sheet, TopRow - 1, 0);
   }
   if (TopRow + ViewRowCount - 1 < LastRow()) {
-    FillEdgeRow(Controls.BottomEdge, Sheet, RowSpan{TopRow + ViewRowCount, LastRow(), 1});
+    FillEdgeRow(Controls.BottomEdge, Sheet, TopRow + ViewRowCount, LastRow());
   }
 }
 

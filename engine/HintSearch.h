@@ -16,9 +16,8 @@ struct HintResult {
   friend bool operator==(const HintResult&, const HintResult&) = default;
 };
 
-// One pass over the sheet. A standing cell can only pair with the next standing cell after it
-// in reading order and with the next standing cell below it in its column (one pair when both
-// are the same cell), so those are the only candidates tested.
+// One pass over the sheet counts the pairs (CountPairs, PairCount.h); the first pair is then
+// found around the cell where the first pair completes.
 HintResult SearchPairs(const SheetRows& sheet);
 
 }  // namespace tsifrel

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <utility>
@@ -10,30 +11,62 @@ namespace {
 constexpr std::string_view FullSheetCaption = "Внимание!";
 constexpr std::string_view FullSheetText = "Лист заполнен до предела: переписать цифры нельзя.";
 
-// The cells the rewrite copies: rows 0 to endRow, and in endRow only columns 1 to endFill.
-std::int64_t CountStanding(const SheetRows& sheet, std::int32_t endRow, std::int32_t endFill) {
-  std::int64_t count = 0;
-  for (std::int32_t row = 0; row <= endRow; ++row) {
-    const int columns = row == endRow ? endFill : ColumnCount;
-    for (int col = 0; col < columns; ++col) {
-      count += sheet[row][col] != 0 ? 1 : 0;
+// The sheet's rows lie one after another, so its cells in reading order are one run of bytes:
+// cell (row, col) at row * 9 + col - 1.
+Cell* CellsOf(SheetRows& sheet) {
+  static_assert(sizeof(SheetRow) == ColumnCount, "the rows lie one after another");
+  return reinterpret_cast<Cell*>(sheet.data());
+}
+
+// The standing cells among the first `count`. Counting a block of 255 cells at a time in a byte
+// lets the compiler compare many cells at once.
+std::int64_t CountStanding(const Cell* cells, std::int64_t count) {
+  std::int64_t standing = 0;
+  for (std::int64_t from = 0; from < count; from += 255) {
+    const std::int64_t to = std::min(count, from + 255);
+    std::uint8_t inBlock = 0;
+    for (std::int64_t i = from; i < to; ++i) {
+      inBlock += cells[i] != 0 ? 1 : 0;
     }
+    standing += inBlock;
   }
-  return count;
+  return standing;
+}
+
+// Writes the first `digits` digits of the cells, in reading order, to the cells from `to` on,
+// all of which lie after those digits. Each cell read is written at `to`, which moves on only
+// past a digit, so a struck cell is written over by the next cell read; the copy stops at its
+// last digit.
+void CopyStandingDigits(Cell* cells, std::int64_t to, std::int64_t digits) {
+  const std::int64_t end = to + digits;
+  for (const Cell* from = cells; to < end; ++from) {
+    const Cell cell = *from;
+    cells[to] = cell;
+    to += cell != 0 ? 1 : 0;
+  }
 }
 
 }  // namespace
 
+// Every standing digit written once more, in reading order, behind the last written cell: from
+// the cell after LastRowFill in the last row, or in a fresh row when a move removed the last
+// row. The copy reads only cells before the first one it writes, so none of the digits it
+// writes is read again. The rows it needs are made at once, as struck cells, and the digits
+// then copied in one pass; the refusal at the cap comes before anything changes.
 void Game::Button221Enter() {
   assert(LastRow() >= 0);
   const std::int32_t fill = LastRowFill;
   const bool appendsFreshRow = TailRemoved && LastRowFill != ColumnCount;
-
-  // Refuse a rewrite that would pass the cap before anything changes.
+  const std::int64_t rowsBefore =
+      static_cast<std::int64_t>(Sheet.size()) + (appendsFreshRow ? 1 : 0);
+  // The first cell written: after LastRowFill in the last row, which is the fresh row if any.
+  const std::int64_t writeFrom = (rowsBefore - 1) * ColumnCount + fill;
   // A fresh row holds no digit, so the copy then reads the old last row in full.
-  const std::int64_t digits = CountStanding(Sheet, LastRow(), appendsFreshRow ? ColumnCount : fill);
-  const std::int64_t rowsAfter = static_cast<std::int64_t>(Sheet.size()) +
-                                 (appendsFreshRow ? 1 : 0) + (fill + digits - 1) / ColumnCount;
+  const std::int64_t readTo =
+      appendsFreshRow ? static_cast<std::int64_t>(Sheet.size()) * ColumnCount : writeFrom;
+  const std::int64_t digits = CountStanding(CellsOf(Sheet), readTo);
+  const std::int64_t rowsAfter = rowsBefore + (fill + digits - 1) / ColumnCount;
+
   if (rowsAfter > MaxRows) {
     Link_->Message(FullSheetCaption, FullSheetText);
     return;
@@ -45,25 +78,12 @@ void Game::Button221Enter() {
   SheetRows baseRoom = RoomForBasePosition(static_cast<std::size_t>(rowsAfter));
 
   if (appendsFreshRow) {
-    AppendRow();
     TailRemoved = false;
   }
-  const std::int32_t endRow = LastRow();
-  for (std::int32_t row = 0; row <= endRow; ++row) {
-    const int columns = row == endRow ? fill : ColumnCount;
-    for (int col = 0; col < columns; ++col) {
-      const Cell digit = Sheet[row][col];
-      if (digit == 0) {
-        continue;
-      }
-      ++LastRowFill;
-      if (LastRowFill == ColumnCount + 1) {
-        LastRowFill = 1;
-        AppendRow();
-      }
-      Sheet.back()[LastRowFill - 1] = digit;
-    }
-  }
+  // The rows written to, the fresh row among them, start as struck cells.
+  Sheet.resize(static_cast<std::size_t>(rowsAfter));
+  CopyStandingDigits(CellsOf(Sheet), writeFrom, digits);
+  LastRowFill = static_cast<std::int32_t>((fill + digits - 1) % ColumnCount) + 1;
 
   TopRow = EndOfSheetTopRow();
   StartUndoBase(std::move(baseRoom));

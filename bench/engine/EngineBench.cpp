@@ -1,5 +1,7 @@
 // Engine operations on large sheets. Sheets are random digits 1 to 9 with about a third of the
-// cells struck, from a fixed seed, so runs can be compared over time.
+// cells struck, from a fixed seed, so runs can be compared over time. The largest sizes are the
+// sheet at its cap, MaxRows rows of nine cells: nine million bytes.
+#include <algorithm>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +29,40 @@ Game GameOn(WindowLink& link, std::size_t rows) {
   return game;
 }
 
+// The baseline of the searches: one read pass over the sheet's bytes that counts its standing
+// cells, the least any search of the sheet must do. The count is kept in a byte for each run of
+// 255 cells, which lets the compiler compare sixteen cells at once, so the pass runs as fast as
+// the bytes arrive.
+std::int64_t CountStandingCells(const SheetRows& sheet) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sheet.data());
+  const std::size_t size = sheet.size() * sizeof(SheetRow);
+  std::int64_t count = 0;
+  for (std::size_t from = 0; from < size; from += 255) {
+    const std::size_t to = std::min(size, from + 255);
+    std::uint8_t run = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      run += bytes[i] != 0 ? 1 : 0;
+    }
+    count += run;
+  }
+  return count;
+}
+
+void BM_MemoryPass(benchmark::State& state) {
+  NoWindow link;
+  const Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CountStandingCells(game.Sheet));
+  }
+  state.counters["cells"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_MemoryPass)
+    ->Arg(4500)
+    ->Arg(90000)
+    ->Arg(900000)
+    ->Arg(9000000)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_FindHints(benchmark::State& state) {
   NoWindow link;
   Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
@@ -53,6 +89,8 @@ void BM_FindHintsAllPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_FindHintsAllPairs)->Arg(900)->Arg(4500)->Unit(benchmark::kMillisecond);
 
+// A rewrite of a sheet of the given rows: from 500000 rows it lands near the cap. Each iteration
+// starts from a copy of the same game, made with the timing paused.
 void BM_Rewrite(benchmark::State& state) {
   NoWindow link;
   const Game start = GameOn(link, static_cast<std::size_t>(state.range(0)));
@@ -65,7 +103,12 @@ void BM_Rewrite(benchmark::State& state) {
   }
   state.counters["rows_after"] = static_cast<double>(game.Sheet.size());
 }
-BENCHMARK(BM_Rewrite)->Arg(1000)->Arg(100000)->Arg(490000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rewrite)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(490000)
+    ->Arg(500000)
+    ->Unit(benchmark::kMillisecond);
 
 // Strikes passing pairs found near the start of the sheet until the History holds `moves`.
 void MakeMoves(Game& game, std::int64_t moves) {
@@ -119,7 +162,8 @@ void BM_UndoByReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoByReplay)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One struck pair that empties the first row, which moves every other row up.
+// One struck pair that empties the first row, which moves every other row up. The sheet is made
+// once; the row is put back with the timing paused.
 void BM_Strike(benchmark::State& state) {
   NoWindow link;
   Game game = GameOn(link, static_cast<std::size_t>(state.range(0)));
@@ -136,8 +180,34 @@ void BM_Strike(benchmark::State& state) {
 }
 BENCHMARK(BM_Strike)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// ShowBoard in the middle of a sheet whose rows outside the view are all struck, so both edge
-// searches run to the ends of the sheet.
+// Undo of a move that removed two rows, the first two of the sheet, so both come back in front
+// of every other row. The sheet is made once; the move is made again with the timing paused.
+void BM_UndoTwoRows(benchmark::State& state) {
+  NoWindow link;
+  Game game = GameOn(link, static_cast<std::size_t>(state.range(0)));
+  game.Sheet[0] = SheetRow{3, 0, 0, 0, 0, 0, 0, 0, 0};
+  game.Sheet[1] = SheetRow{7, 0, 0, 0, 0, 0, 0, 0, 0};
+  game.SetUpPosition();
+  const auto makeMove = [&game] {
+    GameInternals::ChooseCell(game, {0, 1});
+    GameInternals::ChooseCell(game, {1, 1});
+  };
+  makeMove();
+  if (game.Sheet.size() + 2 != static_cast<std::size_t>(state.range(0))) {
+    state.SkipWithError("the move did not remove two rows");
+    return;
+  }
+  for (auto _ : state) {
+    game.BitBtn1Enter();
+    state.PauseTiming();
+    makeMove();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoTwoRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// ShowBoard in its worst case: the view in the middle of a sheet whose rows outside the view are
+// all struck, so every column's edge search runs from the view to both ends of the sheet.
 void BM_ShowBoard(benchmark::State& state) {
   NoWindow link;
   const auto rows = static_cast<std::size_t>(state.range(0));
@@ -154,6 +224,49 @@ void BM_ShowBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowBoard)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A game grown to the cap as a held rewrite key grows it: level 5, rewrites until the cap refuses
+// one, then at the cap a hint, a struck pair, its undo and a scroll. The counters give the rows
+// reached and the bytes the game's containers hold at the end (sheet, BasePosition, History,
+// view), counted from their capacities.
+void BM_GrowToTheCap(benchmark::State& state) {
+  // Counts the message boxes: the cap's refusal is the first one of a round.
+  class MessageCount final : public WindowLink {
+   public:
+    int Messages = 0;
+    void BoardShown() override {}
+    void Message(std::string_view, std::string_view) override { ++Messages; }
+    bool Question(std::string_view, std::string_view) override { return false; }
+    std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
+      return std::nullopt;
+    }
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path&) override {
+      return std::nullopt;
+    }
+  };
+  MessageCount link;
+  Game game{link};
+  std::uint32_t seed = 1;
+  game.TimeOfDaySeed = [&seed] { return seed; };
+  game.FormActivate();
+  for (auto _ : state) {
+    game.LevelItemClick(MaxLevel);
+    link.Messages = 0;
+    while (link.Messages == 0) {
+      game.Button221Enter();
+    }
+    game.N7Click();
+    MakeMoves(game, 1);
+    game.BitBtn1Enter();
+    game.UpDown1ArrowClick(Arrow::Up);
+  }
+  state.counters["rows"] = static_cast<double>(game.Sheet.size());
+  state.counters["game_bytes"] =
+      static_cast<double>(game.Sheet.capacity() * sizeof(SheetRow) +
+                          game.BasePosition.Rows.capacity() * sizeof(SheetRow) +
+                          game.History.capacity() * sizeof(MoveRecord) + sizeof(game.ViewCells));
+}
+BENCHMARK(BM_GrowToTheCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tsifrel

@@ -59,10 +59,10 @@ void BM_WindowStartup(benchmark::State& state) {
 BENCHMARK(BM_WindowStartup)->Unit(benchmark::kMillisecond);
 
 // A sheet of `rows` rows of "191919190": column 9 holds no digit anywhere, so filling the edge
-// rows searches every row above and below the view, the slowest case. The view stands in the
-// middle of the sheet. Each iteration strikes the 1 and the 9 at the start of window row 10
-// with the focus entering their buttons, as two clicks do, and paints the whole window; the
-// move is undone outside the timing.
+// rows searches every row above and below the view, the slowest case; at 1000000 rows the sheet
+// is at its cap. The view stands in the middle of the sheet, which is made once. Each iteration
+// strikes the 1 and the 9 at the start of window row 10 with the focus entering their buttons,
+// as two clicks do, and paints the whole window; the move is undone outside the timing.
 void BM_RepaintAfterMove(benchmark::State& state) {
   const auto rows = static_cast<std::int32_t>(state.range(0));
   TForm1 form;
@@ -94,7 +94,7 @@ void BM_RepaintAfterMove(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RepaintAfterMove)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterMove)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform warns about window features it lacks (size hints, raising); those
 // lines would only bury the results.

@@ -2,6 +2,7 @@
 
 #include "AllPairsSearch.h"
 #include "GameInternals.h"
+#include "NeighbourSearch.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -115,6 +116,42 @@ TEST_F(HintsTest, WithoutAGameInProgressNothingHappens) {
   EXPECT_EQ(game.HintsGiven, 0);
 }
 
+// Hand-made sheets for the cases the search must get right, each with its count and first pair.
+TEST(HintSearchTest, CountsEachPairOnceAndTakesTheFirstByItsEarlierCell) {
+  struct Case {
+    const char* what;
+    SheetRows sheet;
+    std::int64_t count;
+    std::pair<CellRef, CellRef> first;
+  };
+  const Case cases[] = {
+      {"nine cells apart with only struck cells between: column and reading neighbours at once",
+       Rows({"500000000", "500000000"}),
+       1,
+       {{0, 1}, {1, 1}}},
+      {"twenty-seven cells apart, across sixteens",
+       Rows({"000000005", "000000000", "000000000", "000000005"}),
+       1,
+       {{0, 9}, {3, 9}}},
+      {"a column pair that completes last but starts first",
+       Rows({"400000000", "022000000", "000000000", "000000000", "000000000", "600000000"}),
+       2,
+       {{0, 1}, {5, 1}}},
+      {"a digit pairs with its reading neighbour before its column neighbour",
+       Rows({"730000000", "700000000"}),
+       3,
+       {{0, 1}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    const HintResult found = SearchPairs(c.sheet);
+    EXPECT_EQ(found.Count, c.count) << c.what;
+    ASSERT_TRUE(found.First.has_value()) << c.what;
+    EXPECT_EQ(found.First->first, c.first.first) << c.what;
+    EXPECT_EQ(found.First->second, c.first.second) << c.what;
+    EXPECT_EQ(found, NeighbourSearch(c.sheet)) << c.what;
+  }
+}
+
 // The one-pass search against the literal all-pairs search, on random sheets with long runs of
 // struck cells across row ends and down columns.
 TEST(HintSearchTest, MatchesTheAllPairsSearchOnRandomSheets) {
@@ -142,6 +179,54 @@ TEST(HintSearchTest, MatchesTheAllPairsSearchOnRandomSheets) {
     const HintResult expected = AllPairsSearch(game);
     ASSERT_EQ(SearchPairs(sheet), expected) << "seed " << seed << ", sheet " << sheetNumber << ":\n"
                                             << ::testing::PrintToString(Notation(sheet));
+    ASSERT_EQ(NeighbourSearch(sheet), expected)
+        << "the oracle of long sheets, seed " << seed << ", sheet " << sheetNumber << ":\n"
+        << ::testing::PrintToString(Notation(sheet));
+  }
+}
+
+// Sheets of up to 300 rows against the cell-by-cell neighbour search: the search reads sixteen
+// cells at a time over the two halves of the sheet, so struck runs of every length across those
+// borders and across the middle, pairs a multiple of nine cells apart with only struck cells
+// between (one pair, though the cells are neighbours twice), and sheets where the first pair
+// completes far down.
+TEST(HintSearchTest, MatchesTheNeighbourSearchOnLongSheets) {
+  const std::uint32_t seed = 8;
+  std::mt19937 random(seed);
+  for (int sheetNumber = 0; sheetNumber < 2000; ++sheetNumber) {
+    const std::size_t rows = 1 + random() % 300;
+    const std::size_t cells = rows * ColumnCount;
+    const double struck = std::array{0.0, 0.3, 0.7, 0.9, 0.99, 1.0}[random() % 6];
+    SheetRows sheet = RandomSheet(random, rows, struck);
+    for (std::uint32_t runs = random() % 6; runs > 0; --runs) {
+      // A struck run of any length up to a few sixteens, or a run that leaves a multiple of nine
+      // cells between two digits.
+      const std::size_t from = random() % cells;
+      const std::size_t length = random() % 2 == 0 ? random() % 70 : 9 * (1 + random() % 5) - 1;
+      for (std::size_t i = from; i < std::min(from + length, cells); ++i) {
+        sheet[i / ColumnCount][i % ColumnCount] = 0;
+      }
+    }
+    if (random() % 4 == 0) {
+      // A stretch of one column struck, across the middle of the sheet.
+      const std::size_t col = random() % ColumnCount;
+      for (std::size_t row = random() % rows; row < rows; ++row) {
+        sheet[row][col] = 0;
+      }
+    }
+    if (random() % 5 == 0) {
+      // Nothing pairs above a row far down: its rows above hold digits 1 to 4 that differ from
+      // both neighbours.
+      const std::size_t from = random() % rows;
+      for (std::size_t row = 0; row < from; ++row) {
+        for (std::size_t col = 0; col < ColumnCount; ++col) {
+          sheet[row][col] = static_cast<Cell>((row + col) % 4 + 1);
+        }
+      }
+    }
+    ASSERT_EQ(SearchPairs(sheet), NeighbourSearch(sheet))
+        << "seed " << seed << ", sheet " << sheetNumber << ":\n"
+        << ::testing::PrintToString(Notation(sheet));
   }
 }
 

@@ -1,6 +1,11 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "GameInternals.h"
+#include "GameSnapshot.h"
+#include "LiteralRewrite.h"
+#include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
 
@@ -173,6 +178,48 @@ TEST_F(RewriteTest, ARewritePastTheRowCapChangesNothing) {
   EXPECT_EQ(game.LastRowFill, before.LastRowFill);
   EXPECT_EQ(game.TopRow, before.TopRow);
   EXPECT_TRUE(game.FirstChosen);
+}
+
+// The rewrite against the literal one on random sheets: struck runs across rows, any fill, a
+// removed last row or not, digits left after the fill in the last row (a loaded game may have
+// them), and rewrites in a row.
+TEST(RewriteOracleTest, MatchesTheLiteralRewriteOnRandomSheets) {
+  const std::uint32_t seed = 11;
+  std::mt19937 random(seed);
+  NoWindow link;
+  for (int round = 0; round < 1500; ++round) {
+    Game game{link};
+    game.FormActivate();
+    game.N2Click();
+    const std::size_t rows = 1 + random() % 40;
+    const double struck = std::array{0.0, 0.3, 0.7, 0.95, 1.0}[random() % 5];
+    game.Sheet = RandomSheet(random, rows, struck);
+    if (random() % 2 == 0) {
+      const std::size_t from = random() % (rows * ColumnCount);
+      const std::size_t length = random() % (4 * ColumnCount);
+      for (std::size_t i = from; i < std::min(from + length, rows * ColumnCount); ++i) {
+        game.Sheet[i / ColumnCount][i % ColumnCount] = 0;
+      }
+    }
+    game.LastRowFill = static_cast<std::int32_t>(1 + random() % ColumnCount);
+    if (random() % 4 != 0) {
+      std::fill(game.Sheet.back().begin() + game.LastRowFill, game.Sheet.back().end(), Cell{0});
+    }
+    game.TailRemoved = random() % 2 == 0;
+    game.TopRow = static_cast<std::int32_t>(random() % rows);
+    game.SetUpPosition();
+    const std::vector<std::string> before = Notation(game.Sheet);
+    const std::string where = "seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                              ", fill " + std::to_string(game.LastRowFill) + ", tail removed " +
+                              std::to_string(game.TailRemoved) + ":\n" +
+                              ::testing::PrintToString(before);
+    Game literal = game;
+    for (std::uint32_t rewrites = 1 + random() % 3; rewrites > 0; --rewrites) {
+      game.Button221Enter();
+      LiteralRewrite(literal);
+      ASSERT_EQ(GameSnapshot(game), GameSnapshot(literal)) << where;
+    }
+  }
 }
 
 }  // namespace

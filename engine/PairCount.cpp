@@ -224,11 +224,10 @@ class PairCounter {
 }  // namespace
 
 PairCount CountPairs(const SheetRows& sheet) {
-  static_assert(sizeof(SheetRow) == ColumnCount, "the rows lie one after another");
   if (sheet.empty()) {
     return {};
   }
-  const auto* cells = reinterpret_cast<const unsigned char*>(sheet.data());
+  const Cell* cells = CellsOf(sheet);
   const auto cellCount = static_cast<std::int64_t>(sheet.size() * sizeof(SheetRow));
   const auto read = [cells](PairCounter& counter, std::int64_t first) {
     Lanes16 digits;

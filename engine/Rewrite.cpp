@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <utility>
@@ -10,28 +9,6 @@ namespace {
 
 constexpr std::string_view FullSheetCaption = "Внимание!";
 constexpr std::string_view FullSheetText = "Лист заполнен до предела: переписать цифры нельзя.";
-
-// The sheet's rows lie one after another, so its cells in reading order are one run of bytes:
-// cell (row, col) at row * 9 + col - 1.
-Cell* CellsOf(SheetRows& sheet) {
-  static_assert(sizeof(SheetRow) == ColumnCount, "the rows lie one after another");
-  return reinterpret_cast<Cell*>(sheet.data());
-}
-
-// The standing cells among the first `count`. Counting a block of 255 cells at a time in a byte
-// lets the compiler compare many cells at once.
-std::int64_t CountStanding(const Cell* cells, std::int64_t count) {
-  std::int64_t standing = 0;
-  for (std::int64_t from = 0; from < count; from += 255) {
-    const std::int64_t to = std::min(count, from + 255);
-    std::uint8_t inBlock = 0;
-    for (std::int64_t i = from; i < to; ++i) {
-      inBlock += cells[i] != 0 ? 1 : 0;
-    }
-    standing += inBlock;
-  }
-  return standing;
-}
 
 // Writes the first `digits` digits of the cells, in reading order, to the cells from `to` on,
 // all of which lie after those digits. Each cell read is written at `to`, which moves on only
@@ -64,7 +41,7 @@ void Game::Button221Enter() {
   // A fresh row holds no digit, so the copy then reads the old last row in full.
   const std::int64_t readTo =
       appendsFreshRow ? static_cast<std::int64_t>(Sheet.size()) * ColumnCount : writeFrom;
-  const std::int64_t digits = CountStanding(CellsOf(Sheet), readTo);
+  const std::int64_t digits = CountStandingCells(CellsOf(Sheet), readTo);
   const std::int64_t rowsAfter = rowsBefore + (fill + digits - 1) / ColumnCount;
 
   if (rowsAfter > MaxRows) {

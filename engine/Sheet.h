@@ -21,6 +21,21 @@ using SheetRow = std::array<Cell, ColumnCount>;
 // The rows of the sheet, row 0 at the top, in one contiguous run.
 using SheetRows = std::vector<SheetRow>;
 
+// The rows lie one after another, so the sheet's cells in reading order are one run of bytes:
+// cell (row, col) at row * 9 + col - 1.
+static_assert(sizeof(SheetRow) == ColumnCount, "the rows lie one after another");
+inline Cell* CellsOf(SheetRows& sheet) {
+  return reinterpret_cast<Cell*>(sheet.data());
+}
+inline const Cell* CellsOf(const SheetRows& sheet) {
+  return reinterpret_cast<const Cell*>(sheet.data());
+}
+
+// The standing cells among the first `count` of a run of cells. The count is kept in a byte for
+// each block of 255 cells, which lets the compiler compare sixteen cells at once, so the pass
+// runs as fast as the bytes arrive.
+std::int64_t CountStandingCells(const Cell* cells, std::int64_t count);
+
 // A position of the sheet (never of the board window): Row from 0, Col from 1 to 9.
 struct CellRef {
   std::int32_t Row = 0;

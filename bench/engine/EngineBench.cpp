@@ -1,7 +1,6 @@
 // Engine operations on large sheets. Sheets are random digits 1 to 9 with about a third of the
 // cells struck, from a fixed seed, so runs can be compared over time. The largest sizes are the
 // sheet at its cap, MaxRows rows of nine cells: nine million bytes.
-#include <algorithm>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -30,29 +29,13 @@ Game GameOn(WindowLink& link, std::size_t rows) {
 }
 
 // The baseline of the searches: one read pass over the sheet's bytes that counts its standing
-// cells, the least any search of the sheet must do. The count is kept in a byte for each run of
-// 255 cells, which lets the compiler compare sixteen cells at once, so the pass runs as fast as
-// the bytes arrive.
-std::int64_t CountStandingCells(const SheetRows& sheet) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(sheet.data());
-  const std::size_t size = sheet.size() * sizeof(SheetRow);
-  std::int64_t count = 0;
-  for (std::size_t from = 0; from < size; from += 255) {
-    const std::size_t to = std::min(size, from + 255);
-    std::uint8_t run = 0;
-    for (std::size_t i = from; i < to; ++i) {
-      run += bytes[i] != 0 ? 1 : 0;
-    }
-    count += run;
-  }
-  return count;
-}
-
+// cells, the least any search of the sheet must do.
 void BM_MemoryPass(benchmark::State& state) {
   NoWindow link;
   const Game game = GameOn(link, static_cast<std::size_t>(state.range(0)) / ColumnCount);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CountStandingCells(game.Sheet));
+    benchmark::DoNotOptimize(CountStandingCells(
+        CellsOf(game.Sheet), static_cast<std::int64_t>(game.Sheet.size()) * ColumnCount));
   }
   state.counters["cells"] = static_cast<double>(state.range(0));
 }

@@ -4,7 +4,7 @@
 
 namespace tsifrel {
 
-// The rewrite step by step as the game describes it: a fresh row appended after a removed last
+// The rewrite done one cell at a time: a fresh row appended after a removed last
 // row (unless the fill is 9), then every cell of rows 0 to the end row, in the end row only up
 // to the old fill, read in reading order and each digit written at the next cell behind the
 // last written one, a row appended whenever the fill passes 9; then the board shows the last

@@ -71,15 +71,6 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
   QAbstractButton::keyPressEvent(event);
 }
 
-// The focus enters the button before the press reaches it, and a struck cell's button is
-// hidden by then: a press on a hidden button presses nothing.
-void PushButton::mousePressEvent(QMouseEvent* event) {
-  if (!isVisible()) {
-    return;
-  }
-  QAbstractButton::mousePressEvent(event);
-}
-
 void PushButton::hideEvent(QHideEvent* event) {
   setDown(false);
   QAbstractButton::hideEvent(event);

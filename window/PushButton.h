@@ -37,7 +37,6 @@ class PushButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:

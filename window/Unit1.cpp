@@ -112,7 +112,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       if (event->type() != QEvent::MouseButtonRelease && control->isEnabled() &&
           (control->focusPolicy() & Qt::TabFocus) != 0) {
+        // The focus entering a cell's button may strike its cell, which hides the button, and
+        // the board may then show it again for another cell, still under the mouse. Qt no
+        // longer sends the release to a control hidden during its press, so pressing it now
+        // would leave it drawn pressed; the press has done its work and goes no further.
+        PressedControl_ = control;
+        PressedControlHidden_ = false;
         control->setFocus(Qt::MouseFocusReason);
+        PressedControl_ = nullptr;
+        if (PressedControlHidden_ || !control->isVisible()) {
+          return true;
+        }
+      }
+      break;
+    case QEvent::Hide:
+      if (control == PressedControl_) {
+        PressedControlHidden_ = true;
       }
       break;
     case QEvent::KeyPress:

@@ -135,7 +135,9 @@ class TForm1 final : public QMainWindow, public WindowLink {
   SaveCommands SavedGames_{Game_, *this};
   bool Activated_ = false;
   FocusOrder Focus_;
-  QPointer<QWidget> FocusChild_;  // the window's focus child when the panels last looked
+  QPointer<QWidget> FocusChild_;             // the window's focus child when the panels last looked
+  const QWidget* PressedControl_ = nullptr;  // the control whose press is giving it the focus
+  bool PressedControlHidden_ = false;        // and whether that hid it
 
   QWidget* Client_ = nullptr;
 

@@ -71,6 +71,20 @@ class DesktopTest : public QObject {
     QCOMPARE(Look(CellButtonAt(*Form, 2, 2)), Look(CellButtonAt(*Form, 1, 1)));
   }
 
+  // The press on the last row's 5 strikes the pair and takes both emptied rows away; the view
+  // then ends two rows earlier, so the same button comes back at once for another cell, still
+  // under the mouse. It must rest: the press already did its work when the focus entered.
+  void ButtonShownForAnotherCellByItsOwnPressRests() {
+    QStringList rows(23, QStringLiteral("123456789"));
+    rows << QStringLiteral("500000000") << QStringLiteral("500000000");
+    ShowSheet(*Form, rows, 5);
+    Click(CellButtonAt(*Form, 19, 1));
+    Click(CellButtonAt(*Form, 20, 1));
+    QCOMPARE(Form->GameState().LastRow(), 22);
+    QVERIFY(CellButtonAt(*Form, 20, 1)->isVisible());
+    QVERIFY(!ButtonAt(*Form, 20, 1)->isDown());
+  }
+
   void OnlyThePrimaryButtonActs_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("target");

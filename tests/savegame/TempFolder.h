@@ -13,7 +13,7 @@ class TempFolder {
   TempFolder() {
     std::random_device entropy;
     Folder_ = std::filesystem::temp_directory_path() /
-             ("tsifrel-savegame-" + std::to_string(entropy()) + std::to_string(entropy()));
+              ("tsifrel-savegame-" + std::to_string(entropy()) + std::to_string(entropy()));
     std::filesystem::create_directories(Folder_);
   }
   ~TempFolder() {

@@ -13,8 +13,8 @@ namespace tsifrel {
 // others use clicked(), and Enter presses them as Space does.
 //
 // A button hidden while the mouse holds it down (a struck cell) never sees the release, so it
-// rests as it is hidden and takes no press while hidden; shown again, it looks like every
-// other button.
+// rests as it is hidden; shown again, it looks like every other button. The form keeps a press
+// whose focus entry hid the button from reaching it (TForm1::eventFilter).
 class PushButton : public QAbstractButton {
   Q_OBJECT
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -125,17 +124,11 @@ class PanelsTest : public QObject {
     ChooseMenuItem(*Form, "N1", "N14");
     auto* image = ControlAs<QLabel>(*Form, QStringLiteral("Image1"));
     const QImage original = image->pixmap().toImage();
-    const auto choose = [](const QString& path) {
-      return [path](QDialog& dialog) {
-        dynamic_cast<QFileDialog&>(dialog).selectFile(path);
-        dialog.accept();
-      };
-    };
     const DialogAnswerer answerer(
         *Form, {[](QDialog& dialog) { dialog.reject(); },  // the grid's colour
                 [](QDialog& dialog) { dialog.reject(); },  // the picture, cancelled
-                choose(damaged), [](QDialog& dialog) { dialog.accept(); },  // the error box
-                choose(picture)});
+                ChooseFile(damaged), [](QDialog& dialog) { dialog.accept(); },  // the error box
+                ChooseFile(picture)});
     Click(Control(*Form, QStringLiteral("RadioButton1")));
     QTRY_COMPARE(answerer.Seen().size(), 1);
     Click(Control(*Form, QStringLiteral("RadioButton2")));
@@ -176,11 +169,7 @@ class PanelsTest : public QObject {
     auto* image = ControlAs<QLabel>(*Form, QStringLiteral("Image1"));
     const QImage original = image->pixmap().toImage();
     QString error;
-    const DialogAnswerer answerer(*Form, {[&chosen](QDialog& dialog) {
-                                            dynamic_cast<QFileDialog&>(dialog).selectFile(chosen);
-                                            dialog.accept();
-                                          },
-                                          [&error](QDialog& dialog) {
+    const DialogAnswerer answerer(*Form, {ChooseFile(chosen), [&error](QDialog& dialog) {
                                             error = dynamic_cast<QMessageBox&>(dialog).text();
                                             dialog.accept();
                                           }});

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,16 +18,6 @@
 
 namespace tsifrel::test {
 namespace {
-
-// Types a file name into the file dialog's name field and confirms it, as the player does.
-DialogAnswerer::Action ChooseFile(const QString& name) {
-  return [name](QDialog& dialog) {
-    auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nameField != nullptr);
-    nameField->setText(name);
-    dialog.accept();
-  };
-}
 
 DialogAnswerer::Action Press(QMessageBox::StandardButton answer) {
   return [answer](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(answer)->click(); };

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -220,6 +221,15 @@ void DialogAnswerer::Poll() {
     }
   }
   QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
+}
+
+DialogAnswerer::Action ChooseFile(const QString& name) {
+  return [name](QDialog& dialog) {
+    auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameField != nullptr);
+    nameField->setText(name);
+    dialog.accept();
+  };
 }
 
 QString ArtifactsFolder() {

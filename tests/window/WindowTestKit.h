@@ -121,6 +121,12 @@ class DialogAnswerer {
   QTimer Timer_;
 };
 
+// Types a file name (relative to the dialog's folder, or absolute) into a file dialog's name
+// field and confirms it, as the player does. QFileDialog::selectFile would not do: it leaves the
+// field alone while the field has the focus, which it gets whenever the dialog becomes active
+// first.
+DialogAnswerer::Action ChooseFile(const QString& name);
+
 // The path of the folder that screenshots go to, created when missing.
 QString ArtifactsFolder();
 

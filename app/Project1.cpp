@@ -1,10 +1,6 @@
 // Project1: creates the main window and runs the message loop until the window has closed.
 
-#include <optional>
-
-#include <QApplication>
-
-#include "window/Translation.h"
+#include "window/Application.h"
 #include "window/Unit1.h"
 
 int main(int, char* argv[]) {
@@ -15,11 +11,7 @@ int main(int, char* argv[]) {
   // by, so that the desktop matches the window to the menu entry and its icon.
   QApplication::setApplicationName(QStringLiteral("tsifrel"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TSIFREL_APP_ID));
-  std::optional<tsifrel::RussianSystemLocale> russianLocale(std::in_place);
-  QApplication application(qtArgumentCount, qtArguments);
-  russianLocale.reset();
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  tsifrel::InstallQtRussian(application);
+  const auto application = tsifrel::CreateApplication(qtArgumentCount, qtArguments);
 
   tsifrel::TForm1 form1;
   form1.show();

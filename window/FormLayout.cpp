@@ -51,6 +51,17 @@ BevelFrame* MakeBevelLine(QWidget* parent, const char* name, BevelFrame::Shape s
   return bevel;
 }
 
+// The OK button of an overlay panel: 89 by 25 at the given top, with the OK glyph; Enter
+// presses it as Space does.
+PushButton* MakeOkButton(QWidget* panel, const char* name, int top) {
+  auto* button = Named(new PushButton(panel), name);
+  button->setGeometry(64, top, 89, 25);
+  button->setText(QStringLiteral("OK"));
+  button->SetGlyph(panel->style()->standardIcon(QStyle::SP_DialogOkButton));
+  button->SetClickedByEnter(true);
+  return button;
+}
+
 QString ButtonName(int windowRow, int col) {
   if (windowRow == CellButton::TopEdgeRow) {
     return QStringLiteral("Button%1").arg(col);
@@ -216,11 +227,7 @@ void TForm1::CreateAboutPanel() {
   connect(Label21, &Label::Clicked, this, &TForm1::Label21Click);
   MakeBevelLine(Panel7, "Bevel5", BevelFrame::Shape::BottomLine, QRect(2, 263, 211, 9));
 
-  BitBtn2 = Named(new PushButton(Panel7), "BitBtn2");
-  BitBtn2->setGeometry(64, 274, 89, 25);
-  BitBtn2->setText(QStringLiteral("OK"));
-  BitBtn2->SetGlyph(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn2->SetClickedByEnter(true);
+  BitBtn2 = MakeOkButton(Panel7, "BitBtn2", 274);
   connect(BitBtn2, &PushButton::clicked, this, &TForm1::Panel7Exit);
   Panel7->hide();
 }
@@ -257,11 +264,7 @@ void TForm1::CreateSettingsPanel() {
   });
   connect(RadioButton1, &RadioButton::DoubleClicked, this, &TForm1::RadioButton1Click);
 
-  BitBtn3 = Named(new PushButton(Panel8), "BitBtn3");
-  BitBtn3->setGeometry(64, 128, 89, 25);
-  BitBtn3->setText(QStringLiteral("OK"));
-  BitBtn3->SetGlyph(style()->standardIcon(QStyle::SP_DialogOkButton));
-  BitBtn3->SetClickedByEnter(true);
+  BitBtn3 = MakeOkButton(Panel8, "BitBtn3", 128);
   connect(BitBtn3, &PushButton::clicked, this, &TForm1::Panel8Exit);
   Panel8->hide();
 }

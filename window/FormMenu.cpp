@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "window/MenuBarStyle.h"
 #include "window/Unit1.h"
@@ -35,7 +34,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
-  auto* barStyle = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+  auto* barStyle = new MenuBarStyle(QApplication::style()->name());
   barStyle->setParent(bar);
   bar->setStyle(barStyle);
 

@@ -5,7 +5,7 @@
 
 namespace tsifrel {
 
-MenuBarStyle::MenuBarStyle(QStyle* base) : QProxyStyle(base) {}
+MenuBarStyle::MenuBarStyle(const QString& baseStyleName) : QProxyStyle(baseStyleName) {}
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {

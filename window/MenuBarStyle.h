@@ -9,7 +9,8 @@ namespace tsifrel {
 // player sees where the keyboard went.
 class MenuBarStyle final : public QProxyStyle {
  public:
-  explicit MenuBarStyle(QStyle* base);
+  // Over a new style of the given name, which the menu bar's style owns.
+  explicit MenuBarStyle(const QString& baseStyleName);
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int GlyphSize = 16;
 constexpr int GlyphSpacing = 4;
+// The size a button of the layout has when it is given none: the classic push button's.
+constexpr QSize DefaultButtonSize{75, 25};
+// The focus rectangle stands this far inside the face, and keeps at least this much of the face
+// inside it on a small button.
+constexpr int FocusInset = 3;
+constexpr int SmallestFocusRectangle = 9;
 
 }  // namespace
 
@@ -21,7 +27,7 @@ PushButton::PushButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 QSize PushButton::sizeHint() const {
-  return {75, 25};
+  return DefaultButtonSize;
 }
 
 void PushButton::paintEvent(QPaintEvent*) {
@@ -32,8 +38,7 @@ void PushButton::paintEvent(QPaintEvent*) {
   qDrawWinButton(&painter, face, colours, isDown(), &faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
-  const QFontMetrics metrics(font());
-  const int textWidth = metrics.horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+  const int textWidth = QFontMetrics(font()).size(flags, text()).width();
   const bool hasGlyph = !Glyph_.isNull();
   const int groupWidth = textWidth + (hasGlyph ? GlyphSize + GlyphSpacing : 0);
   int left = content.left() + (content.width() - groupWidth) / 2;
@@ -50,7 +55,8 @@ void PushButton::paintEvent(QPaintEvent*) {
   const QRect textArea(left, content.top(), textWidth + 1, content.height());
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | flags, text());
   if (hasFocus()) {
-    const int inset = std::min({3, (face.width() - 9) / 2, (face.height() - 9) / 2});
+    const int inset = std::min({FocusInset, (face.width() - SmallestFocusRectangle) / 2,
+                                (face.height() - SmallestFocusRectangle) / 2});
     DrawFocusRectangle(painter, face.adjusted(inset, inset, -inset, -inset));
   }
 }

@@ -120,14 +120,14 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void RadioButton1Click();
   void RadioButton2Click();
 
-  // ---- Mouse and keyboard ----
+  // ---- Mouse and keyboard (FormInput.cpp) ----
   void WatchControls();
   bool HandleNavigationKey(QWidget* focused, const QKeyEvent& key);
   void ParkFocusOnPanel5();
   void MoveFocus(QWidget* control);
   void HidePanelsTheFocusLeft();
 
-  // ---- The window's place on the screen ----
+  // ---- The window's place on the screen (FormPlacement.cpp) ----
   void PlaceOnScreen();
   void KeepFrameOnScreen();
 

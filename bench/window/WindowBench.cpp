@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include "window/Translation.h"
+#include "window/Application.h"
 #include "window/Unit1.h"
 
 namespace tsifrel {
@@ -115,9 +115,7 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(tsifrel::QuietPlatformWarnings);
   int qtArgumentCount = 1;
   char* qtArguments[] = {argv[0], nullptr};
-  QApplication application(qtArgumentCount, qtArguments);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  tsifrel::InstallQtRussian(application);
+  const auto application = tsifrel::CreateApplication(qtArgumentCount, qtArguments);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -20,7 +20,7 @@
 #include "Report.h"
 #include "UrlRecorder.h"
 #include "Watchdog.h"
-#include "window/Translation.h"
+#include "window/Application.h"
 
 namespace {
 
@@ -122,16 +122,11 @@ int main(int argc, char* argv[]) {
 
   int status = 0;
   {
-    // The application as the game's main block sets it up: the program's name only, the
-    // Russian locale while the application object is built, the style and Qt's translation.
+    // The application as the game's main block sets it up, with the program's name only.
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
-    std::optional<tsifrel::RussianSystemLocale> russianLocale(std::in_place);
-    QApplication application(qtArgumentCount, qtArguments);
-    russianLocale.reset();
+    const auto application = tsifrel::CreateApplication(qtArgumentCount, qtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    tsifrel::InstallQtRussian(application);
     qInstallMessageHandler(CountQtMessage);
     const UrlRecorder urls;
 

@@ -40,16 +40,10 @@ bool Shows(const QImage& image, const QColor& colour) {
 
 }  // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public FormFixture {
   Q_OBJECT
 
  private slots:
-  void init() { Form = ShowForm(); }
-  void cleanup() {
-    Form.reset();
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
-  }
-
   // A struck button is hidden while the mouse still holds it down. Shown again in the next
   // game, it rests like every other button.
   void ButtonsHiddenWhileHeldRestWhenShownAgain() {
@@ -300,9 +294,6 @@ class DesktopTest : public QObject {
     QCOMPARE(QLocale().language(), QLocale::Russian);
     QVERIFY(QLocale::system().formattedDataSize(33).contains(QStringLiteral("байт")));
   }
-
- private:
-  std::unique_ptr<TForm1> Form;
 };
 
 }  // namespace tsifrel::test

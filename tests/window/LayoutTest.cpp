@@ -54,13 +54,10 @@ QStringList GridOrder() {
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public FormFixture {
   Q_OBJECT
 
  private slots:
-  void init() { Form = ShowForm(); }
-  void cleanup() { Form.reset(); }
-
   void WindowFrame() {
     QCOMPARE(Form->windowTitle(), QStringLiteral("Цифрель Beta 1.10"));
     QCOMPARE(Form->ClientArea()->size(), QSize(262, 406));
@@ -469,9 +466,6 @@ class LayoutTest : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("BitBtn3"));
     QVERIFY(panel8->isVisible());
   }
-
- private:
-  std::unique_ptr<TForm1> Form;
 };
 
 }  // namespace tsifrel::test

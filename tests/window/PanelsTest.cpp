@@ -35,13 +35,10 @@ class MailClient : public QObject {
   }
 };
 
-class PanelsTest : public QObject {
+class PanelsTest : public FormFixture {
   Q_OBJECT
 
  private slots:
-  void init() { Form = ShowForm(); }
-  void cleanup() { Form.reset(); }
-
   void HelpOpensAtContextOne() {
     auto* viewer = Form->findChild<HelpViewer*>();
     QVERIFY(!viewer->isVisible());
@@ -189,9 +186,6 @@ class PanelsTest : public QObject {
                 ->isChecked());
     QVERIFY(Control(*Form, QStringLiteral("StringGrid1"))->isVisible());
   }
-
- private:
-  std::unique_ptr<TForm1> Form;
 };
 
 }  // namespace tsifrel::test

@@ -73,17 +73,10 @@ class CursorAtRepaint final : public QObject {
 
 }  // namespace
 
-class PlayTest : public QObject {
+class PlayTest : public FormFixture {
   Q_OBJECT
 
  private slots:
-  void init() { Form = ShowForm(); }
-  void cleanup() {
-    Form.reset();
-    // Every operation gives the program-wide cursor back.
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
-  }
-
   void NewGameShowsTheLevelOneOpening() {
     ChooseMenuItem(*Form, "A1", "N2");
     QCOMPARE(GridRowText(*Form, 1), QStringLiteral("123456789"));
@@ -578,9 +571,6 @@ class PlayTest : public QObject {
     ChooseMenuItem(*Form, "A1", "N6");
     QVERIFY(!Form->isVisible());
   }
-
- private:
-  std::unique_ptr<TForm1> Form;
 };
 
 }  // namespace tsifrel::test

@@ -77,22 +77,21 @@ DialogAnswerer::Action Noting(DialogLook& look, DialogAnswerer::Action then) {
 
 }  // namespace
 
-class SaveTest : public QObject {
+class SaveTest : public FormFixture {
   Q_OBJECT
 
  private slots:
   void init() {
     Folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(Folder->path()));
-    Form = ShowForm();
+    FormFixture::init();
     SaveFolder = QDir(Folder->path()).absoluteFilePath(QStringLiteral("SAVEGAME"));
   }
 
   void cleanup() {
-    Form.reset();
+    FormFixture::cleanup();
     QDir::setCurrent(QDir::tempPath());
     Folder.reset();
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
   void StartUpPreparesTheSaveFolder() { QVERIFY(QFileInfo(SaveFolder).isDir()); }
@@ -326,7 +325,6 @@ class SaveTest : public QObject {
  private:
   std::unique_ptr<QTemporaryDir> Folder;
   QString SaveFolder;
-  std::unique_ptr<TForm1> Form;
 };
 
 }  // namespace tsifrel::test

@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include "window/Panel.h"
-#include "window/Translation.h"
 
 namespace tsifrel::test {
 
@@ -25,6 +24,15 @@ std::unique_ptr<TForm1> ShowForm() {
     qWarning("the main window did not become active");
   }
   return form;
+}
+
+void FormFixture::init() {
+  Form = ShowForm();
+}
+
+void FormFixture::cleanup() {
+  Form.reset();
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QWidget* Control(const TForm1& form, const QString& name) {
@@ -238,13 +246,8 @@ QString ArtifactsFolder() {
   return folder;
 }
 
-void PrepareApplication(QApplication& application) {
-  // The file dialogs remember where they were in the user's settings; tests keep theirs apart.
+void PrepareApplication() {
   QStandardPaths::setTestModeEnabled(true);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  if (!InstallQtRussian(application)) {
-    qWarning("Qt's Russian translation was not found");
-  }
 }
 
 }  // namespace tsifrel::test

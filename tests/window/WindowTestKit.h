@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "window/Translation.h"
+#include "window/Application.h"
 #include "window/Unit1.h"
 
 class QAbstractButton;
@@ -22,6 +22,19 @@ namespace tsifrel::test {
 
 // A fresh main window, shown and active, with its start-up steps run.
 std::unique_ptr<TForm1> ShowForm();
+
+// The fixture of the tests that play on the window: a fresh window for each test function,
+// closed after it, and then the check that every operation gave the program-wide cursor back.
+class FormFixture : public QObject {
+  Q_OBJECT
+
+ protected slots:
+  void init();
+  void cleanup();
+
+ protected:
+  std::unique_ptr<TForm1> Form;
+};
 
 // A control of the window by its layout name; fails the test when there is none.
 QWidget* Control(const TForm1& form, const QString& name);
@@ -130,19 +143,17 @@ DialogAnswerer::Action ChooseFile(const QString& name);
 // The path of the folder that screenshots go to, created when missing.
 QString ArtifactsFolder();
 
-// Sets up the application the way the program does: its style and Qt's Russian translation.
-void PrepareApplication(QApplication& application);
+// Keeps the file dialogs' remembered folders in the user's settings apart from the tests'.
+void PrepareApplication();
 
 }  // namespace tsifrel::test
 
-// The main function of a window test: the application as the program sets it up (its style,
-// the Russian locale and Qt's Russian translation), then the test object's slots.
-#define TSIFREL_WINDOW_TEST_MAIN(TestObject)                            \
-  int main(int argc, char* argv[]) {                                    \
-    std::optional<tsifrel::RussianSystemLocale> russian(std::in_place); \
-    QApplication application(argc, argv);                               \
-    russian.reset();                                                    \
-    tsifrel::test::PrepareApplication(application);                     \
-    TestObject test;                                                    \
-    return QTest::qExec(&test, argc, argv);                             \
+// The main function of a window test: the application as the program sets it up, then the
+// test object's slots.
+#define TSIFREL_WINDOW_TEST_MAIN(TestObject)                         \
+  int main(int argc, char* argv[]) {                                 \
+    const auto application = tsifrel::CreateApplication(argc, argv); \
+    tsifrel::test::PrepareApplication();                             \
+    TestObject test;                                                 \
+    return QTest::qExec(&test, argc, argv);                          \
   }

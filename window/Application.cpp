@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "window/Translation.h"
+#include "window/WindowGrowth.h"
 
 namespace tsifrel {
 
@@ -12,6 +13,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   russianLocale.reset();
   QApplication::setStyle(QStringLiteral("Fusion"));
   InstallQtRussian(*application);
+  new WindowGrowth(application.get());
   return application;
 }
 

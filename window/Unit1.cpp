@@ -62,14 +62,36 @@ TForm1::~TForm1() = default;
 // ---------------------------------------------------------------------------------------------
 // Window events
 
+// The start-up steps run when the window first becomes active. A Wayland compositor may show a
+// new window without activating it (and a program there cannot ask for it), so they also run
+// once the window has been shown and the events of its showing have been handled, if it has
+// not become active by then; either way they run once.
 bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::WindowActivate && !Activated_) {
-    Activated_ = true;
-    KeepFrameOnScreen();
-    FormActivate();
+  switch (event->type()) {
+    case QEvent::Show:
+      if (!StartedUp_) {
+        QMetaObject::invokeMethod(this, &TForm1::StartUp, Qt::QueuedConnection);
+      }
+      break;
+    case QEvent::WindowActivate:
+      if (!Activated_) {
+        Activated_ = true;
+        KeepFrameOnScreen();
+      }
+      StartUp();
+      break;
+    default:
+      break;
   }
   return handled;
+}
+
+void TForm1::StartUp() {
+  if (!StartedUp_) {
+    StartedUp_ = true;
+    FormActivate();
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -88,6 +88,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
 
   // ---- Handlers (Unit1.cpp) ----
   void FormCreate();
+  void StartUp();
   void FormActivate();
   void FormCloseQuery(QCloseEvent* event);
   void N2Click();
@@ -134,6 +135,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   Game Game_{*this};
   SaveCommands SavedGames_{Game_, *this};
   bool Activated_ = false;
+  bool StartedUp_ = false;
   FocusOrder Focus_;
   QPointer<QWidget> FocusChild_;             // the window's focus child when the panels last looked
   const QWidget* PressedControl_ = nullptr;  // the control whose press is giving it the focus

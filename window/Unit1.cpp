@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -21,6 +22,20 @@
 #include "window/UpDown.h"
 
 namespace tsifrel {
+namespace {
+
+// The icon of the installed icon theme, the one the menu entry shows; without it, the drawings
+// built into the program, 16 to 256 pixels, so that the title bar and the task switcher find a
+// sharp one at any scale.
+QIcon WindowIcon() {
+  QIcon builtIn(QStringLiteral(":/tsifrel/icon.png"));
+  for (const int size : {22, 24, 32, 48, 64, 128, 256}) {
+    builtIn.addFile(QStringLiteral(":/tsifrel/icons/%1.png").arg(size), QSize(size, size));
+  }
+  return QIcon::fromTheme(QStringLiteral(TSIFREL_APP_ID), builtIn);
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -28,7 +43,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Цифрель Beta 1.10"));
-  setWindowIcon(QIcon(QStringLiteral(":/tsifrel/icon.png")));
+  setWindowIcon(WindowIcon());
   setFont(LayoutFont(11));
 
   Client_ = new QWidget(this);

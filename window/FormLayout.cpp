@@ -11,6 +11,7 @@
 #include "window/Label.h"
 #include "window/LayoutStyle.h"
 #include "window/Panel.h"
+#include "window/Picture.h"
 #include "window/PushButton.h"
 #include "window/RadioButton.h"
 #include "window/Unit1.h"
@@ -127,9 +128,8 @@ void TForm1::CreateBoard() {
   Panel1->setFont(LayoutFont(13, Bold));
 
   // The picture and the grid lie beneath every button and show through at each struck cell.
-  Image1 = Named(new QLabel(Panel1), "Image1");
+  Image1 = Named(new Picture(Panel1), "Image1");
   Image1->setGeometry(0, 22, 270, 300);
-  Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(QStringLiteral(":/tsifrel/background.bmp")));
 
   StringGrid1 = Named(new CellGrid(9, 21, 14, Panel1), "StringGrid1");
@@ -188,9 +188,8 @@ void TForm1::CreateAboutPanel() {
   Panel7 = MakePanel(Client_, "Panel7", QRect(20, 25, 216, 305));
   Panel7->SetBevels(Bevel::Raised, Bevel::Lowered, 2);
 
-  auto* image2 = Named(new QLabel(Panel7), "Image2");
+  auto* image2 = Named(new Picture(Panel7), "Image2");
   image2->setGeometry(8, 8, 90, 105);
-  image2->setScaledContents(true);
   image2->setPixmap(QPixmap(QStringLiteral(":/tsifrel/about.png")));
 
   MakeLabel(Panel7, "Label8", QStringLiteral("О программе"), QRect(101, 10, 111, 20),

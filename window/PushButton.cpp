@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 #include "window/FocusEntry.h"
@@ -45,8 +47,14 @@ void PushButton::paintEvent(QPaintEvent*) {
   if (hasGlyph) {
     const QRect glyphArea(left, content.top() + (content.height() - GlyphSize) / 2, GlyphSize,
                           GlyphSize);
-    Glyph_.paint(&painter, glyphArea, Qt::AlignCenter,
-                 isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    QPixmap glyph = Glyph_.pixmap(glyphArea.size(), devicePixelRatio());
+    if (!isEnabled()) {
+      // Greyed from the button's own colours, not the desktop's.
+      QStyleOption option;
+      option.initFrom(this);
+      glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
+    }
+    painter.drawPixmap(glyphArea, glyph);
     left += GlyphSize + GlyphSpacing;
   }
   painter.setFont(font());

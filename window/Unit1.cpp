@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStyle>
 
 #include "window/CellButton.h"
 #include "window/Cursors.h"
@@ -45,6 +46,10 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(QStringLiteral("Цифрель Beta 1.10"));
   setWindowIcon(WindowIcon());
   setFont(LayoutFont(11));
+  // The window's own face whatever colours the desktop hands the application (a dark theme
+  // among them): its captions, counters and bevels are drawn for this face. Menus and dialogs,
+  // windows of their own, follow the desktop.
+  setPalette(style()->standardPalette());
 
   Client_ = new QWidget(this);
   Client_->setObjectName(QStringLiteral("Form1Client"));

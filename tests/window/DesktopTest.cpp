@@ -3,6 +3,10 @@
 // width of the boxes, the window's place on the screen, an error that escapes a handler, and
 // the language of the texts Qt formats itself.
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -38,12 +42,76 @@ bool Shows(const QImage& image, const QColor& colour) {
   return false;
 }
 
+// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
+// same) to 21 (black on white).
+double ContrastRatio(const QColor& one, const QColor& other) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double a = luminance(one);
+  const double b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour that most pixels of the image have: the background a caption stands on.
+QColor Background(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
+}
+
+// A palette as a dark desktop theme hands it to the application.
+QPalette DarkDesktopPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d));
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText}) {
+    dark.setColor(role, QColor(0xee, 0xee, 0xee));
+  }
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  return dark;
+}
+
 }  // namespace
 
 class DesktopTest : public FormFixture {
   Q_OBJECT
 
  private slots:
+  // A dark desktop theme hands the application its colours; the window keeps its own face, pixel
+  // for pixel, and its captions and counters stay legible on it.
+  void GameFaceOnADarkDesktop() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    const QImage designed = Look(Form.get());
+    Form.reset();
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(DarkDesktopPalette());
+    Form = ShowForm();
+    ChooseMenuItem(*Form, "A1", "N2");
+    const QImage onDark = Look(Form.get());
+    QApplication::setPalette(desktop);
+    QCOMPARE(onDark, designed);
+    // The navy captions reach the guidelines' 4.5:1 for text; the red counters, large and bold,
+    // are drawn as designed at about 3.5:1, above the 3:1 of large text.
+    const std::pair<const char*, double> legible[] = {
+        {"Label1", 4.5}, {"Label3", 4.5}, {"Label2", 3.0}, {"Label4", 3.0}};
+    for (const auto& [name, least] : legible) {
+      QWidget* label = Control(*Form, QString::fromLatin1(name));
+      const QColor text = label->palette().color(QPalette::WindowText);
+      const QColor background = Background(Look(label));
+      QVERIFY2(ContrastRatio(text, background) >= least, name);
+    }
+  }
+
   // A struck button is hidden while the mouse still holds it down. Shown again in the next
   // game, it rests like every other button.
   void ButtonsHiddenWhileHeldRestWhenShownAgain() {

@@ -11,8 +11,7 @@ void Picture::paintEvent(QPaintEvent*) {
   }
   const QRect area = contentsRect();
   if (Scaled_.size() != area.size() || ScaledFrom_ != source.cacheKey()) {
-    Scaled_ =
-        source.toImage().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Scaled_ = source.toImage().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ScaledFrom_ = source.cacheKey();
   }
   QPainter painter(this);

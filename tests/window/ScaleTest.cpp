@@ -1,0 +1,88 @@
+// The window on an X server at the desktop scales players use (run-under-xvfb sets Xft.dpi):
+// Qt draws it at a whole-number scale, so every line, bevel and gap of the layout is the same
+// number of screen pixels wide everywhere, and its pictures are exact enlargements of their 1x
+// drawings, with no colour of their own. Each scale saves a screenshot for people to look at.
+
+#include <cmath>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "WindowTestKit.h"
+
+namespace tsifrel::test {
+namespace {
+
+// Whether `image` shows `drawing` enlarged `scale` times, each pixel a square of scale x scale.
+bool IsEnlargement(const QImage& image, const QImage& drawing, int scale) {
+  if (image.size() != drawing.size() * scale) {
+    return false;
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != drawing.pixel(x / scale, y / scale)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A picture control as the screen shows it, and as it is drawn at 1x.
+void CheckPicture(QLabel* picture, int scale) {
+  const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawing =
+      picture->pixmap()
+          .toImage()
+          .scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_RGB32);
+  QVERIFY2(IsEnlargement(shown, drawing, scale), qPrintable(picture->objectName()));
+}
+
+}  // namespace
+
+class ScaleTest : public FormFixture {
+  Q_OBJECT
+
+ private slots:
+  void WholeNumberScale() {
+    const double desktopScale = qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96;
+    QCOMPARE(Form->devicePixelRatioF(), std::round(desktopScale));
+    QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
+    QVERIFY(Form->grab().save(
+        ArtifactsFolder() +
+        QStringLiteral("/window-at-%1-dpi.png").arg(qEnvironmentVariable("TSIFREL_DESKTOP_DPI"))));
+  }
+
+  void PicturesAreExactEnlargements() {
+    const int scale = static_cast<int>(Form->devicePixelRatioF());
+    CheckPicture(ControlAs<QLabel>(*Form, QStringLiteral("Image1")), scale);
+    ChooseMenuItem(*Form, "N9", "N12");
+    CheckPicture(ControlAs<QLabel>(*Form, QStringLiteral("Image2")), scale);
+  }
+
+  // The nine buttons of the top edge row look alike on the screen, pixel for pixel: each stands
+  // on whole screen pixels, so no bevel or gap comes out one pixel wider in one of them.
+  void EdgeButtonsAlikeOnTheScreen() {
+    const auto scale = static_cast<int>(Form->devicePixelRatioF());
+    const QImage window = Form->grab().toImage();
+    QImage first;
+    for (int col = 1; col <= 9; ++col) {
+      QWidget* button = CellButtonAt(*Form, 0, col);
+      const QRect place(button->mapTo(Form.get(), QPoint()) * scale, button->size() * scale);
+      const QImage shown = window.copy(place);
+      if (col == 1) {
+        first = shown;
+      } else {
+        QVERIFY2(shown == first, qPrintable(button->objectName()));
+      }
+    }
+  }
+};
+
+}  // namespace tsifrel::test
+
+TSIFREL_WINDOW_TEST_MAIN(tsifrel::test::ScaleTest)
+#include "ScaleTest.moc"

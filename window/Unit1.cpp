@@ -9,10 +9,10 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QStyle>
 
 #include "window/CellButton.h"
 #include "window/Cursors.h"
+#include "window/GameFace.h"
 #include "window/HelpViewer.h"
 #include "window/Label.h"
 #include "window/LayoutStyle.h"
@@ -47,9 +47,8 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(WindowIcon());
   setFont(LayoutFont(11));
   // The window's own face whatever colours the desktop hands the application (a dark theme
-  // among them): its captions, counters and bevels are drawn for this face. Menus and dialogs,
-  // windows of their own, follow the desktop.
-  setPalette(style()->standardPalette());
+  // among them). Menus and dialogs, windows of their own, follow the desktop.
+  setPalette(GameFacePalette());
 
   Client_ = new QWidget(this);
   Client_->setObjectName(QStringLiteral("Form1Client"));

@@ -17,6 +17,7 @@
 
 #include "GameSnapshot.h"
 #include "WindowTestKit.h"
+#include "window/GameFace.h"
 #include "window/ScreenPlacement.h"
 
 namespace tsifrel::test {
@@ -90,6 +91,15 @@ class DesktopTest : public FormFixture {
   // A dark desktop theme hands the application its colours; the window keeps its own face, pixel
   // for pixel, and its captions and counters stay legible on it.
   void GameFaceOnADarkDesktop() {
+    // The face is Qt's own light one, in which the window was laid out.
+    const QPalette qtLight = QApplication::palette();
+    const QPalette face = GameFacePalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        QCOMPARE(face.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
+                 qtLight.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+      }
+    }
     ChooseMenuItem(*Form, "A1", "N2");
     const QImage designed = Look(Form.get());
     Form.reset();

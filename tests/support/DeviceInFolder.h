@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -21,6 +22,13 @@ inline std::optional<std::filesystem::path> DeviceInFolder(const std::filesystem
     return std::nullopt;
   }
   if (::mknod(file.c_str(), status.st_mode, status.st_rdev) == 0) {
+    // A folder on a file system mounted without devices holds the node but does not open it.
+    const int opened = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+      ::unlink(file.c_str());
+      return std::nullopt;
+    }
+    ::close(opened);
     return file;
   }
   if (::access(device.parent_path().c_str(), W_OK) == 0) {

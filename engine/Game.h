@@ -75,7 +75,7 @@ class Game {
   BasePositionRecord BasePosition;
 
   // ---- The pair rule and the move ----
-  bool Applying = false;  // off: TryPair only tests (the hint search)
+  bool Applying = false;  // off: TryPair only tests (the tests' all-pairs search); on from start-up
   bool PairFound = false;
   CellRef FirstCell;
   CellRef SecondCell;
@@ -132,12 +132,13 @@ class Game {
   // ---- The steps of Save and Open (savegame/SaveCommands.h orders them) ----
   // The position Save writes.
   GamePosition CurrentPosition() const;
-  // Storage for the BasePosition of the sheet as it stands, made ahead of a step that may fail
-  // (Save makes it before it writes the file): empty when the BasePosition's own is large enough.
-  SheetRows RoomForUndoBase() const;
-  // Makes the position as it stands the one undo goes back to: the History emptied, the
-  // BasePosition taken, BitBtn1 disabled. With the room from RoomForUndoBase it allocates
-  // nothing and cannot fail.
+  // Storage for the BasePosition of a sheet of `rows` rows, made ahead of a step that may fail
+  // (a new game, a rewrite and a load make it for the sheet they will leave, Save for the sheet
+  // as it stands before it writes the file): empty when the BasePosition's own is large enough.
+  SheetRows RoomForUndoBase(std::size_t rows) const;
+  // Makes the position as it stands the one undo goes back to: the History emptied, the sheet's
+  // rows and both counters copied into the BasePosition, BitBtn1 disabled. With the room from
+  // RoomForUndoBase for at least the sheet's rows it allocates nothing and cannot fail.
   void StartUndoBase(SheetRows room);
   // A loaded position becomes the game, its last twenty rows in view, with nothing to undo.
   // HintsGiven, N7, TailRemoved and Panel5 stay as they were. Requires GameCanHold(position).
@@ -162,12 +163,6 @@ class Game {
   // ---- Sheet primitives ----
   void AppendRow();                  // a row of nine struck cells after the last row
   void RemoveRow(std::int32_t row);  // 0 <= row <= LastRow(); the rows below move up
-  // Storage for a BasePosition of the given number of rows, made ahead of a change that must not
-  // fail half-way: empty when the BasePosition's own storage is large enough.
-  SheetRows RoomForBasePosition(std::size_t rows) const;
-  // Copies the sheet's rows and both counters into the BasePosition, in the room from
-  // RoomForBasePosition for at least the sheet's rows; it allocates nothing, so it cannot fail.
-  void TakeBasePosition(SheetRows room);
 
   // ---- The move ----
   void ChooseCell(CellRef c);

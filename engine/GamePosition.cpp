@@ -29,7 +29,7 @@ GamePosition Game::CurrentPosition() const {
 // nothing allocates, so a load either completes or leaves the game as it was.
 void Game::LoadPosition(GamePosition position) {
   assert(GameCanHold(position));
-  SheetRows baseRoom = RoomForBasePosition(position.Rows.size());
+  SheetRows baseRoom = RoomForUndoBase(position.Rows.size());
   Controls.Label2 = std::move(position.PairsStruck);
   Controls.Label4 = std::move(position.RowsRemoved);
   LastRowFill = position.LastRowFill;

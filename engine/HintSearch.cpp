@@ -55,9 +55,7 @@ HintResult SearchPairs(const SheetRows& sheet) {
   const PairCount counted = CountPairs(sheet);
   HintResult result{.Count = counted.Count, .First = std::nullopt};
   if (counted.Count > 0) {
-    const CellRef later{.Row = static_cast<std::int32_t>(counted.FirstLaterCell / ColumnCount),
-                        .Col = static_cast<std::int32_t>(counted.FirstLaterCell % ColumnCount) + 1};
-    result.First = FirstPair(sheet, later);
+    result.First = FirstPair(sheet, CellAtIndex(counted.FirstLaterCell));
   }
   return result;
 }

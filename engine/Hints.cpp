@@ -37,16 +37,14 @@ void Game::FindHints() {
     return;
   }
   const HintResult found = SearchPairs(Sheet);
-  if (found.Count == 0) {
-    Controls.Panel5.clear();
-    Applying = true;
-    Link_->Message(HintCaption, NoPairsText);
-    return;
-  }
-  const std::string text = HintText(found);
+  // The text is made before anything changes: making it may fail.
+  const std::string text = found.Count > 0 ? HintText(found) : std::string();
   Controls.Panel5.clear();
   Applying = true;
-  Link_->Message(HintCaption, text);
+  Link_->Message(HintCaption, found.Count > 0 ? std::string_view(text) : NoPairsText);
+  if (found.Count == 0) {
+    return;
+  }
   ++HintsGiven;
   Controls.N7Enabled = HintsGiven <= HintAllowance(Level);
 }

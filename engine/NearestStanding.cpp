@@ -34,6 +34,9 @@ std::array<std::int32_t, ColumnCount> NearestStandingRows(const SheetRows& sheet
     if (missing == 0) {
       break;
     }
+    // The mask is written byte by byte and copied into the word, as the row's cells were, so
+    // that byte c of the mask lies over column c + 1 whatever the machine's byte order; a mask
+    // shifted into place (0xFF << 8 * c) would hold only where the low byte comes first.
     std::array<unsigned char, sizeof wanted> wantedBytes{};
     for (std::size_t col = 0; col < wantedBytes.size(); ++col) {
       wantedBytes[col] = found[col] < 0 ? 0xFF : 0;

@@ -66,14 +66,14 @@ SheetRows Game::Opening(std::int32_t level) const {
 
 void Game::N2Click() {
   SheetRows opening = Opening(Level);
-  SheetRows baseRoom = RoomForBasePosition(opening.size());
+  SheetRows baseRoom = RoomForUndoBase(opening.size());
   StartNewGame(std::move(opening), std::move(baseRoom));
 }
 
 void Game::LevelItemClick(std::int32_t level) {
   assert(level >= MinLevel && level <= MaxLevel);
   SheetRows opening = Opening(level);
-  SheetRows baseRoom = RoomForBasePosition(opening.size());
+  SheetRows baseRoom = RoomForUndoBase(opening.size());
   Controls.CheckedLevelItem = level;
   Level = level;
   StartNewGame(std::move(opening), std::move(baseRoom));
@@ -99,7 +99,7 @@ void Game::StartNewGame(SheetRows opening, SheetRows baseRoom) {
 }
 
 void Game::SetUpPosition() {
-  StartUndoBase(RoomForUndoBase());
+  StartUndoBase(RoomForUndoBase(Sheet.size()));
   ShowBoard();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "NearestStanding.h"
@@ -64,35 +65,70 @@ bool AnyLane(Lanes16 v) {
 // min(d, 10 - d) are equal: 1 and 9 are class 1, 2 and 8 class 2, and so on to 5. A struck cell
 // is class 0. NoCell is a class no digit has, for a neighbour that does not exist: it matches
 // nothing, not even a struck cell.
+constexpr std::uint8_t MaxDigitClass = 5;
 constexpr std::uint8_t NoCell = 7;
-constexpr std::uint8_t ClassBits = 7;
 
-// The reading neighbour. Each standing lane j gets the tag (j + 2) * 8 + class, which grows with
-// j, and a struck lane 0; the running maximum of the tags over the lanes then gives at every lane
-// the tag of the last standing cell at or before it. Lanes with no standing cell before them in
-// their sixteen take the carry: the class of the last standing cell before the sixteen, below 8
-// so that every tag outranks it, with bit 3 set in the lanes a multiple of nine cells after that
-// cell, where it also stands in their column.
-constexpr std::uint8_t CarryInColumn = 8;
-constexpr std::uint8_t PositionBits = 0xF8;
+// A lane's byte packs a class into its low ClassBitCount bits and, above them, what the reading
+// neighbour search needs of its position.
+constexpr int ClassBitCount = 3;
+constexpr std::uint8_t ClassBits = (1U << ClassBitCount) - 1;
+constexpr std::uint8_t PositionBits = static_cast<std::uint8_t>(~ClassBits);
+static_assert(NoCell > MaxDigitClass && NoCell <= ClassBits, "NoCell is a class, and no digit's");
+
+// The reading neighbour. Each standing lane gets a tag that grows with its lane, and a struck
+// lane 0; the running maximum of the tags over the lanes then gives at every lane the tag of the
+// last standing cell at or before it. Lanes with no standing cell before them in their sixteen
+// take the carry: the class of the last standing cell before the sixteen, with CarryInColumn
+// set in the lanes a multiple of nine cells after that cell, where it also stands in their
+// column. Every tag outranks every carry, so the maximum takes the carry only where no tag is.
+constexpr std::uint8_t CarryInColumn = 1U << ClassBitCount;
+constexpr std::uint8_t HighestCarry = NoCell | CarryInColumn;
+// The position bits of the tag of a standing cell in the given lane: lane 0 takes the first
+// position above every carry's.
+constexpr int FirstTagPosition = (HighestCarry >> ClassBitCount) + 1;
+constexpr std::uint8_t TagPosition(int lane) {
+  return static_cast<std::uint8_t>((lane + FirstTagPosition) << ClassBitCount);
+}
+constexpr std::uint8_t TagOf(int lane, std::uint8_t cls) {
+  return static_cast<std::uint8_t>(TagPosition(lane) | cls);
+}
+static_assert(TagOf(0, 0) > HighestCarry, "every tag outranks the carry");
+static_assert(((Lanes - 1 + FirstTagPosition) << ClassBitCount | ClassBits) <= 0xFF,
+              "a tag is a byte");
+static_assert(TagPosition(0) != CarryInColumn, "a tag's position is never the carry's");
+// The position bits of NoTagNineBack equal no tag's.
+constexpr std::uint8_t NoTagNineBack = 0xFF;
+static_assert((NoTagNineBack & PositionBits) > TagPosition(Lanes - 1));
+
+// The count. A comparison gives -1 in the lanes where it holds: all ones in a byte, so that
+// subtracting its mask adds one to a lane's count.
+using Truth = decltype(std::declval<Lanes16>() == std::declval<Lanes16>());
+using TruthLane = std::remove_cvref_t<decltype(std::declval<Truth>()[0])>;
+static_assert(sizeof(TruthLane) == 1 && std::is_signed_v<TruthLane>, "a true lane is 0xFF");
+static_assert(static_cast<std::uint8_t>(41 - static_cast<std::uint8_t>(TruthLane{-1})) == 42);
+// A lane counts a byte's worth of pairs at most, and gains at most two in each sixteen (the
+// pair with its reading neighbour and the one with its column neighbour), so the counts kept
+// per lane must be collected at least every MaxSixteensPerCollect sixteens.
+constexpr int MaxGainPerSixteen = 2;
+constexpr std::int64_t MaxSixteensPerCollect = 0xFF / MaxGainPerSixteen;
 
 struct Tables {
   Lanes16 Tag{};
   // In lane j, the position bits of the tag of lane j - 9: a reading neighbour there is also the
-  // column neighbour. 0xFF in lanes 0 to 8, which no position bits equal.
+  // column neighbour. NoTagNineBack in lanes 0 to 8.
   Lanes16 NineBack{};
   // The carry for the class c of the last standing cell before the sixteen (1 to 5, or NoCell)
   // and its distance d to the sixteen's first lane modulo 9, at index c * 9 + d.
   std::array<Lanes16, (NoCell + 1) * ColumnCount> Carry{};
   // The carry's index for the next sixteen: after a sixteen whose last standing cell has the
   // given tag, and after a sixteen without a standing cell.
-  std::array<std::uint8_t, 256> CarryAfterTag{};
+  std::array<std::uint8_t, TagOf(Lanes - 1, ClassBits) + 1> CarryAfterTag{};
   std::array<std::uint8_t, (NoCell + 1) * ColumnCount> CarryAfterStruck{};
 
   Tables() {
     for (int lane = 0; lane < Lanes; ++lane) {
-      Tag[lane] = static_cast<std::uint8_t>((lane + 2) * 8);
-      NineBack[lane] = lane >= ColumnCount ? static_cast<std::uint8_t>((lane - 7) * 8) : 0xFF;
+      Tag[lane] = TagPosition(lane);
+      NineBack[lane] = lane >= ColumnCount ? TagPosition(lane - ColumnCount) : NoTagNineBack;
     }
     for (int cls = 0; cls <= NoCell; ++cls) {
       for (int distance = 0; distance < ColumnCount; ++distance) {
@@ -105,7 +141,7 @@ struct Tables {
             static_cast<std::uint8_t>(cls * ColumnCount + (distance + Lanes) % ColumnCount);
       }
       for (int lane = 0; lane < Lanes; ++lane) {
-        CarryAfterTag[(lane + 2) * 8 + cls] =
+        CarryAfterTag[TagOf(lane, static_cast<std::uint8_t>(cls))] =
             static_cast<std::uint8_t>(cls * ColumnCount + (Lanes - lane) % ColumnCount);
       }
     }
@@ -128,26 +164,27 @@ class PairCounter {
   // A stretch that starts at reading-order index `start`; what it needs of the cells before it
   // is taken from the nearest standing cells before it.
   PairCounter(const Tables& tables, const SheetRows& sheet, std::int64_t start) : T_(tables) {
-    const CellRef at{.Row = static_cast<std::int32_t>(start / ColumnCount),
-                     .Col = static_cast<std::int32_t>(start % ColumnCount) + 1};
-    const auto rows = StandingRowsBefore(sheet, at);
+    const auto rows = StandingRowsBefore(sheet, CellAtIndex(start));
     std::int64_t lastStanding = -1;
     for (int col = 0; col < ColumnCount; ++col) {
       if (rows[col] >= 0) {
-        lastStanding = std::max(lastStanding, std::int64_t{rows[col]} * ColumnCount + col);
+        lastStanding = std::max(lastStanding, ReadingIndex({.Row = rows[col], .Col = col + 1}));
       }
     }
     if (lastStanding >= 0) {
-      Carry_ =
-          ClassOf(sheet[lastStanding / ColumnCount][lastStanding % ColumnCount]) * ColumnCount +
-          static_cast<int>((start - lastStanding) % ColumnCount);
+      Carry_ = ClassOf(CellsOf(sheet)[lastStanding]) * ColumnCount +
+               static_cast<int>((start - lastStanding) % ColumnCount);
     }
     // The last cell of each column before `start` is one of the nine just before it.
     for (int lane = Lanes - ColumnCount; lane < Lanes; ++lane) {
       const std::int64_t cell = start - Lanes + lane;
-      const auto col = static_cast<int>(cell % ColumnCount);
-      if (cell >= 0 && rows[col] >= 0) {
-        ColumnClass_[lane] = ClassOf(sheet[rows[col]][col]);
+      if (cell < 0) {
+        continue;
+      }
+      const std::int32_t col = CellAtIndex(cell).Col;
+      const std::int32_t row = rows[col - 1];
+      if (row >= 0) {
+        ColumnClass_[lane] = ClassOf(sheet[row][col - 1]);
       }
     }
   }
@@ -194,8 +231,7 @@ class PairCounter {
     Carry_ = lastTag != 0 ? T_.CarryAfterTag[lastTag] : T_.CarryAfterStruck[Carry_];
   }
 
-  // Moves the counts kept per lane into the total. A lane gains at most 2 per sixteen, so this
-  // must come at least every 127 sixteens.
+  // Moves the counts kept per lane into the total; at least every MaxSixteensPerCollect reads.
   void Collect() {
     for (int lane = 0; lane < Lanes; ++lane) {
       Total_ += Counts_[lane];
@@ -243,6 +279,7 @@ PairCount CountPairs(const SheetRows& sheet) {
   PairCounter front(Table(), sheet, 0);
   PairCounter back(Table(), sheet, half);
   constexpr std::int64_t SixteensPerCollect = 120;
+  static_assert(SixteensPerCollect <= MaxSixteensPerCollect, "a lane's count would overflow");
   std::int64_t first = 0;
   while (first < half) {
     const std::int64_t stop = std::min(half, first + SixteensPerCollect * Lanes);
@@ -253,7 +290,8 @@ PairCount CountPairs(const SheetRows& sheet) {
     front.Collect();
     back.Collect();
   }
-  // What is left of the second half is less than two sixteens.
+  // What is left of the second half is less than two sixteens: at most two reads more.
+  static_assert(2 <= MaxSixteensPerCollect);
   for (first = 2 * half; first < inWholeSixteens; first += Lanes) {
     read(back, first);
   }

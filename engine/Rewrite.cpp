@@ -52,7 +52,7 @@ void Game::Button221Enter() {
   // All the rewrite allocates comes first, and reserve keeps the sheet as it was when it fails.
   // Storage that is already large enough is reused rather than replaced.
   Sheet.reserve(static_cast<std::size_t>(rowsAfter));
-  SheetRows baseRoom = RoomForBasePosition(static_cast<std::size_t>(rowsAfter));
+  SheetRows baseRoom = RoomForUndoBase(static_cast<std::size_t>(rowsAfter));
 
   if (appendsFreshRow) {
     TailRemoved = false;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
-#include <utility>
 
 #include "Game.h"
 
@@ -53,13 +52,24 @@ void Game::BitBtn1Enter() {
   FirstChosen = false;
 }
 
-SheetRows Game::RoomForUndoBase() const {
-  return RoomForBasePosition(Sheet.size());
+SheetRows Game::RoomForUndoBase(std::size_t rows) const {
+  SheetRows room;
+  if (BasePosition.Rows.capacity() < rows) {
+    room.reserve(rows);
+  }
+  return room;
 }
 
 void Game::StartUndoBase(SheetRows room) {
   History.clear();
-  TakeBasePosition(std::move(room));
+  if (room.capacity() > BasePosition.Rows.capacity()) {
+    BasePosition.Rows.swap(room);
+  }
+  assert(BasePosition.Rows.capacity() >= Sheet.size());
+  BasePosition.Rows.assign(Sheet.begin(), Sheet.end());
+  BasePosition.RowCount = LastRow() + 1;
+  BasePosition.PairsStruck = PairsStruck();
+  BasePosition.RowsRemoved = RowsRemoved();
   Controls.BitBtn1Enabled = false;
 }
 

@@ -34,7 +34,7 @@ void SaveCommands::N4Click() {
   }
   // The saved position becomes the undo base; its room is made before the file is written, so
   // that nothing after the write can fail.
-  SheetRows baseRoom = Game_.RoomForUndoBase();
+  SheetRows baseRoom = Game_.RoomForUndoBase(Game_.Sheet.size());
   WriteSaveFile(*file, Game_.CurrentPosition());
   Game_.StartUndoBase(std::move(baseRoom));
 }

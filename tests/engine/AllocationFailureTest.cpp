@@ -2,20 +2,18 @@
 // exactly as it was. Each case runs its handler once for every allocation the handler makes,
 // with that allocation failing.
 #include <cstddef>
-#include <new>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "FailingAllocation.h"
+#include "AllocationSweep.h"
 #include "GameInternals.h"
-#include "GameSnapshot.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
-
-namespace fa = failing_allocation;
 
 // The level-1 opening with one struck pair (the two 1s of column 1) and a first cell chosen.
 void PlayedOpening(Game& game) {
@@ -117,40 +115,14 @@ class AllocationFailureTest : public testing::TestWithParam<HandlerCase> {
 
 TEST_P(AllocationFailureTest, LeavesTheGameAsItWas) {
   const HandlerCase& handler = GetParam();
-  Game untouched(window);
-  Prepare(untouched);
-  handler.Handler(untouched);
-  const GameSnapshot expected(untouched);
-
-  std::size_t failures = 0;
-  for (std::size_t count = 1;; ++count) {
-    SCOPED_TRACE("allocation " + std::to_string(count) + " failing");
-    Game game(window);
-    Prepare(game);
-    const GameSnapshot before(game);
-
-    bool threw = false;
-    fa::FailAllocation(count);
-    try {
-      handler.Handler(game);
-    } catch (const std::bad_alloc&) {
-      threw = true;
-    }
-    const bool failed = fa::HasFailed();
-    fa::Disarm();
-
-    if (!failed) {
-      // The handler made fewer allocations than that: it ran to its end.
-      EXPECT_EQ(GameSnapshot(game), expected);
-      break;
-    }
-    ++failures;
-    ASSERT_TRUE(threw);
-    ASSERT_EQ(GameSnapshot(game), before);
-    // Nothing hidden was left behind: the handler run again does what it does untouched.
-    handler.Handler(game);
-    ASSERT_EQ(GameSnapshot(game), expected);
-  }
+  const std::size_t failures = SweepAllocationFailures<Game>(
+      [this] {
+        auto game = std::make_unique<Game>(window);
+        Prepare(*game);
+        return game;
+      },
+      handler.Handler, [](const Game& game) -> const Game& { return game; },
+      /*runAgainAfterFailure=*/true);
   EXPECT_EQ(failures > 0, handler.Allocates) << failures << " allocations";
 }
 

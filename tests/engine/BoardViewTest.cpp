@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GameInternals.h"
+#include "GameSnapshot.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
@@ -79,6 +81,57 @@ TEST_F(BoardViewTest, TwentyOneRowsScrollByOneWithTheEdgeRows) {
   EXPECT_EQ(Captions(game.Controls.BottomEdge), Split("........."));
   const int boards = link.BoardsShown;
   EXPECT_FALSE(game.UpDown1ArrowClick(Arrow::Down)) << "the end is already shown";
+  EXPECT_EQ(link.BoardsShown, boards);
+}
+
+// From every position of the range, each arrow moves one step within 0 .. Max and scrolls, or,
+// at the end of the range or on a sheet that fits the view, does nothing at all.
+TEST_F(BoardViewTest, TheArrowsMoveOneStepWithinTheRange) {
+  for (const int rowCount : {1, 19, 20, 21, 22, 45}) {
+    StartOn(game, Numbered(rowCount));
+    const std::int32_t max = rowCount - ViewRowCount;
+    const bool scrolls = max >= 1;
+    ASSERT_EQ(game.Controls.UpDown1.Enabled, scrolls) << rowCount << " rows";
+    for (std::int32_t position = 0; position <= std::max(max, 0); ++position) {
+      for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        const std::string where = std::to_string(rowCount) + " rows, position " +
+                                  std::to_string(position) +
+                                  (arrow == Arrow::Up ? ", up" : ", down");
+        game.TopRow = std::max(max, 0) - position;
+        GameInternals::ShowBoard(game);
+        ASSERT_EQ(game.Controls.UpDown1.Position, position) << where;
+        const std::int32_t next = arrow == Arrow::Up ? position + 1 : position - 1;
+        const bool moves = scrolls && next >= 0 && next <= max;
+        const int boards = link.BoardsShown;
+        const GameSnapshot before(game);
+
+        EXPECT_EQ(game.UpDown1ArrowClick(arrow), moves) << where;
+        if (!moves) {
+          EXPECT_EQ(GameSnapshot(game), before) << where;
+          EXPECT_EQ(link.BoardsShown, boards) << where;
+          continue;
+        }
+        EXPECT_EQ(game.Controls.UpDown1.Position, next) << where;
+        EXPECT_EQ(game.TopRow, max - next) << where;
+        EXPECT_EQ(game.ViewCells[0], game.Sheet[max - next]) << where;
+        EXPECT_EQ(game.ViewCells[ViewRowCount - 1], game.Sheet[max - next + ViewRowCount - 1])
+            << where;
+        EXPECT_EQ(link.BoardsShown, boards + 1) << where;
+      }
+    }
+  }
+
+  // A disabled control does not move within the range it still holds: after a failed check
+  // ended the game.
+  StartOn(game, Numbered(45));
+  game.EndGameAfterFailedCheck("Внимание!", "испорчен");
+  ASSERT_FALSE(game.Controls.UpDown1.Enabled);
+  ASSERT_EQ(game.Controls.UpDown1.Max, 25);
+  const GameSnapshot ended(game);
+  const int boards = link.BoardsShown;
+  EXPECT_FALSE(game.UpDown1ArrowClick(Arrow::Down));
+  EXPECT_FALSE(game.UpDown1ArrowClick(Arrow::Up));
+  EXPECT_EQ(GameSnapshot(game), ended);
   EXPECT_EQ(link.BoardsShown, boards);
 }
 

@@ -1,8 +1,13 @@
+#include <array>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
@@ -72,6 +77,67 @@ TEST_F(CellChoiceTest, EdgeButtonsChooseTheCellTheyShow) {
   EXPECT_EQ(game.Controls.Label2, "0");
   game.Button11Enter(15, 5);
   EXPECT_EQ(game.Controls.Label2, "1");
+}
+
+// Each column holds its digits at the bounds of the searches: row 0, the rows just above and
+// just below the view, the view's first and last rows, and the last row. For every TopRow, an
+// edge button that shows a digit chooses the nearest standing cell of its column outside the
+// view on its side, found here row by row.
+TEST_F(CellChoiceTest, EdgeButtonsFindTheirCellsAtTheBoundsOfTheirSearch) {
+  constexpr std::int32_t RowCount = 50;
+  SheetRows rows(RowCount);
+  // Rows 14 and 35 are just outside a view from row 15, rows 15 and 34 its first and last.
+  const std::array<std::vector<std::int32_t>, ColumnCount> rowsWithADigit{
+      {{0},
+       {RowCount - 1},
+       {0, RowCount - 1},
+       {14, 15},
+       {34, 35},
+       {15, 34},
+       {0, 14, 35, RowCount - 1},
+       {1, RowCount - 2},
+       {}}};
+  for (int col = 0; col < ColumnCount; ++col) {
+    for (const std::int32_t row : rowsWithADigit[col]) {
+      rows[row][col] = static_cast<Cell>(col + 1);
+    }
+  }
+  StartOn(game, rows);
+  const auto nearest = [&](std::int32_t from, std::int32_t to, int col) {
+    const std::int32_t step = from <= to ? 1 : -1;
+    for (std::int32_t row = from; row >= 0 && row < RowCount && row != to + step; row += step) {
+      if (rows[row][col - 1] != 0) {
+        return row;
+      }
+    }
+    return -1;
+  };
+  for (std::int32_t topRow = 0; topRow <= RowCount - ViewRowCount; ++topRow) {
+    game.TopRow = topRow;
+    GameInternals::ShowBoard(game);
+    ASSERT_EQ(game.TopRow, topRow);
+    for (const EdgeRow edge : {EdgeRow::Top, EdgeRow::Bottom}) {
+      const bool top = edge == EdgeRow::Top;
+      const auto& buttons = top ? game.Controls.TopEdge : game.Controls.BottomEdge;
+      for (std::int32_t col = 1; col <= ColumnCount; ++col) {
+        const std::int32_t expected =
+            top ? nearest(topRow - 1, 0, col) : nearest(topRow + ViewRowCount, RowCount - 1, col);
+        const std::string where = std::string(top ? "top" : "bottom") + " edge, column " +
+                                  std::to_string(col) + ", TopRow " + std::to_string(topRow);
+        const EdgeButton& button = buttons[col - 1];
+        EXPECT_EQ(button.Enabled, expected >= 0) << where;
+        if (expected < 0) {
+          EXPECT_EQ(button.Caption, "") << where;
+          continue;
+        }
+        EXPECT_EQ(button.Caption, std::to_string(col)) << where;
+        game.FirstChosen = false;
+        game.Button1Enter(edge, col);
+        EXPECT_TRUE(game.FirstChosen) << where;
+        EXPECT_EQ(game.FirstCell, (CellRef{expected, col})) << where;
+      }
+    }
+  }
 }
 
 TEST_F(CellChoiceTest, NothingIsChosenWithoutAGameInProgress) {

@@ -2,10 +2,12 @@
 
 #include "AllPairsSearch.h"
 #include "GameInternals.h"
+#include "GameSnapshot.h"
 #include "NeighbourSearch.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
@@ -21,15 +23,15 @@ class HintsTest : public ::testing::Test {
 TEST_F(HintsTest, TheLevelOneOpeningHasEightPairs) {
   game.FormActivate();
   game.N2Click();
-  const Observed before(game);
+  GameSnapshot expected(game);
   game.N7Click();
   ASSERT_EQ(link.Messages.size(), 1U);
   EXPECT_EQ(link.Messages[0].Caption, "Подсказка");
   EXPECT_EQ(link.Messages[0].Text,
             "Существует как минимум 8 разных вариантов совпадений! Первое совпадение имеет "
             "следующие координаты: 1 кнопка 1-1, 2 кнопка 2-1");
-  EXPECT_EQ(Observed(game), before) << "a hint changes nothing of the game";
-  EXPECT_EQ(game.HintsGiven, 1);
+  expected.HintsGiven = 1;
+  EXPECT_EQ(GameSnapshot(game), expected) << "a hint changes nothing else of the game";
   EXPECT_TRUE(game.Applying);
 }
 

@@ -6,6 +6,7 @@
 #include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {

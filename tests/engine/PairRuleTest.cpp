@@ -3,6 +3,7 @@
 #include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 #include "engine/PairRule.h"
 
 namespace tsifrel {

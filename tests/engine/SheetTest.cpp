@@ -4,6 +4,7 @@
 #include "GameInternals.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(SheetTest, RestoreBasePositionGivesBackTheTakenSheetAndCounters) {
   game.Sheet = Rows({"123456789", "111213141"});
   game.Controls.Label2 = "12";
   game.Controls.Label4 = "3";
-  game.StartUndoBase(game.RoomForUndoBase());
+  game.StartUndoBase(game.RoomForUndoBase(game.Sheet.size()));
   EXPECT_EQ(game.BasePosition.RowCount, 2);
   EXPECT_EQ(game.BasePosition.PairsStruck, 12);
   EXPECT_EQ(game.BasePosition.RowsRemoved, 3);
@@ -75,6 +76,20 @@ TEST_F(SheetTest, RestoreBasePositionGivesBackTheTakenSheetAndCounters) {
     EXPECT_EQ(game.LastRowFill, 5);
     EXPECT_TRUE(game.TailRemoved);
   }
+}
+
+TEST_F(SheetTest, ReadingIndexAndCellAtIndexNameTheSameCell) {
+  struct Case {
+    CellRef cell;
+    std::int64_t index;
+  };
+  for (const Case c : {Case{{0, 1}, 0}, Case{{0, 9}, 8}, Case{{1, 1}, 9}, Case{{2, 5}, 22},
+                       Case{{MaxRows - 1, 9}, std::int64_t{MaxRows} * ColumnCount - 1}}) {
+    EXPECT_EQ(ReadingIndex(c.cell), c.index);
+    EXPECT_EQ(CellAtIndex(c.index), c.cell);
+  }
+  game.Sheet = Rows({"123456789", "000050000"});
+  EXPECT_EQ(CellsOf(game.Sheet)[ReadingIndex({1, 5})], 5);
 }
 
 // The counters are the labels' texts: a strike increments the text it finds, so a loaded

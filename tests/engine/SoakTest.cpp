@@ -4,6 +4,7 @@
 
 #include "AllPairsSearch.h"
 #include "GameInternals.h"
+#include "GameSnapshot.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
@@ -132,7 +133,7 @@ class Soak {
       Game oracle = Game_;
       ReplayUndo(oracle);
       Game_.BitBtn1Enter();
-      EXPECT_EQ(Observed(Game_), Observed(oracle)) << Where();
+      EXPECT_EQ(GameSnapshot(Game_), GameSnapshot(oracle)) << Where();
     } else {
       Game_.BitBtn1Enter();
     }

@@ -2,9 +2,11 @@
 
 #include "AllPairsSearch.h"
 #include "GameInternals.h"
+#include "GameSnapshot.h"
 #include "RandomPlay.h"
 #include "RecordingLink.h"
 #include "SheetNotation.h"
+#include "StartOn.h"
 
 namespace tsifrel {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(UndoTest, UndoMatchesSnapshotsAndTheReplayInRandomGames) {
     if (round % 3 == 0) {
       game.Button221Enter();  // longer sheets, and a base position that is not the opening
     }
-    std::vector<Observed> snapshots{Observed(game)};
+    std::vector<GameSnapshot> snapshots{GameSnapshot(game)};
     for (int move = 0; move < 30; ++move) {
       const auto pairs = PassingPairs(game.Sheet);
       if (pairs.empty() || !game.GameInProgress()) {
@@ -113,10 +115,9 @@ TEST_F(UndoTest, UndoMatchesSnapshotsAndTheReplayInRandomGames) {
       const int boards = link.BoardsShown;
       game.BitBtn1Enter();
       EXPECT_EQ(link.BoardsShown, boards + 1) << "seed " << seed << " round " << round;
-      EXPECT_EQ(Observed(game).History, Observed(oracle).History);
-      ASSERT_EQ(Observed(game), Observed(oracle)) << "seed " << seed << " round " << round;
+      ASSERT_EQ(GameSnapshot(game), GameSnapshot(oracle)) << "seed " << seed << " round " << round;
 
-      const Observed& earlier = snapshots.back();
+      const GameSnapshot& earlier = snapshots.back();
       EXPECT_EQ(game.Sheet, earlier.Sheet) << "seed " << seed << " round " << round;
       EXPECT_EQ(game.Controls.Label2, earlier.Controls.Label2);
       EXPECT_EQ(game.Controls.Label4, earlier.Controls.Label4);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "DeviceInFolder.h"
 #include "savegame/SaveCodec.h"
 #include "savegame/SaveFile.h"
 
@@ -197,20 +198,19 @@ void FilePool::Refresh(const Game& game) {
   std::filesystem::remove(Folder_ / "missing.png", ignored);
   std::filesystem::remove_all(Folder_ / "nofolder", ignored);
   std::filesystem::create_directories(Folder_ / "folder.sav", ignored);
-  const auto link = [this, &ignored](const char* name, const char* device, bool wanted) {
+  const auto placeDevice = [this, &ignored](const char* name, const char* device, bool wanted) {
     const auto path = Folder_ / name;
-    const bool there = std::filesystem::is_symlink(path, ignored) &&
-                       std::filesystem::read_symlink(path, ignored) == device;
-    if (wanted && !there) {
+    if (wanted && !IsDeviceInFolder(device, path)) {
       std::filesystem::remove_all(path, ignored);
-      std::filesystem::create_symlink(device, path, ignored);
+      DeviceInFolder(device, path);
     } else if (!wanted && std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
       std::filesystem::remove_all(path, ignored);
     }
   };
-  link("null.sav", "/dev/null", true);
-  link("zero.sav", "/dev/zero", BlockingFiles_);
-  link("zero.png", "/dev/zero", BlockingPictures_);
+  placeDevice("null.sav", "/dev/null", true);
+  placeDevice("null.png", "/dev/null", true);
+  placeDevice("zero.sav", "/dev/zero", BlockingFiles_);
+  placeDevice("zero.png", "/dev/zero", BlockingPictures_);
   // Named as a saved game and as a picture, so that each dialog lists one among its files.
   for (const auto& [name, wanted] :
        {std::pair{"fifo.sav", BlockingFiles_}, std::pair{"fifo.png", BlockingPictures_}}) {
@@ -224,11 +224,8 @@ void FilePool::Refresh(const Game& game) {
   }
 }
 
-bool FilePool::MayReach(const std::filesystem::path& file, bool writing) const {
+bool FilePool::MayReach(const std::filesystem::path& file) const {
   const std::filesystem::path clean = file.lexically_normal();
-  if (!writing && (clean == "/dev/null" || clean == "/dev/zero")) {
-    return true;
-  }
   const std::filesystem::path inside = clean.lexically_relative(Folder_.lexically_normal());
   return !inside.empty() && *inside.begin() != ".." && *inside.begin() != ".";
 }
@@ -309,11 +306,11 @@ PoolChoice FilePool::PictureTarget() {
     case 5:
       return In("folder.sav");
     case 6:
-      return {"/dev/null", "/dev/null"};
+      return In("null.png");
     case 7:
       return In("fifo.sav");
     default:
-      return {"/dev/zero", "/dev/zero"};
+      return In("zero.png");
   }
 }
 

@@ -19,9 +19,10 @@ struct PoolChoice {
 // being played), a tampered one (one row digit changed, so its checksum fails and Open deletes
 // it), junk, one whose header disagrees with its rows, a missing name, a folder, pictures and
 // junk pictures, /dev/null, and with blocking files also a FIFO and /dev/zero. The devices are
-// reached through links in the folder (null.sav, zero.sav), since the saved-game dialogs add
-// ".sav" to a name without one; the picture dialog gets /dev/null and /dev/zero themselves.
-// Save targets never include /dev/zero or a device other than /dev/null.
+// files of the folder (null.sav, zero.sav, null.png, zero.png: DeviceInFolder), so that a fault
+// in the game can replace only those files, never a device; where they cannot be made safely,
+// the dialogs get missing files in their place. Save targets never include /dev/zero or a device
+// other than /dev/null.
 class FilePool {
  public:
   // Without blocking files there is no FIFO and no /dev/zero; without blocking pictures the
@@ -39,9 +40,8 @@ class FilePool {
 
   const std::filesystem::path& Folder() const { return Folder_; }
 
-  // Whether a dialog's choice stays within the run: inside the folder, or for reading also
-  // /dev/null and /dev/zero themselves.
-  bool MayReach(const std::filesystem::path& file, bool writing) const;
+  // Whether a dialog's choice stays within the run: inside the folder.
+  bool MayReach(const std::filesystem::path& file) const;
 
  private:
   PoolChoice In(const std::string& name) const { return {Folder_ / name, name}; }

@@ -48,8 +48,7 @@ void Monkey::ActOnPopup(QWidget* popup) {
       if (items.isEmpty()) {
         break;
       }
-      QAction* item =
-          items.at(static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(items.size()))));
+      QAction* item = Random_.Pick(items);
       const QRect place = menu->actionGeometry(item);
       const QPoint point =
           place.isEmpty() ? AnyPointOf(*menu)
@@ -124,15 +123,11 @@ void Monkey::ActOnModal(QWidget* modal) {
 
 void Monkey::AnswerMessageBox(QMessageBox& box) {
   const QList<QAbstractButton*> buttons = box.buttons();
-  const auto anyButton = [&] {
-    return buttons.at(
-        static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(buttons.size()))));
-  };
   const std::string name = "box \"" + box.windowTitle().toStdString() + "\"";
   switch (Random_.Weighted(
       {buttons.isEmpty() ? 0 : 45, 10, 10, 8, 10, buttons.isEmpty() ? 0 : 7, 5, 5})) {
     case 0: {
-      QAbstractButton* button = anyButton();
+      QAbstractButton* button = Random_.Pick(buttons);
       const Qt::MouseButton mouse = Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton();
       Note(name + ": click (button " + std::to_string(static_cast<int>(mouse)) + ") on \"" +
            button->text().toStdString() + "\"");
@@ -162,7 +157,7 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
       break;
     }
     case 5: {
-      QAbstractButton* button = anyButton();
+      QAbstractButton* button = Random_.Pick(buttons);
       int key = AccessKey(button->text());
       if (key == 0) {
         key = Qt::Key_A + static_cast<int>(Random_.Below(26));
@@ -181,8 +176,11 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
       break;
     }
     default: {
-      static const std::vector<int> Keys{Qt::Key_F1, Qt::Key_Y, Qt::Key_N,     0x414,
-                                         0x41d,      Qt::Key_1, Qt::Key_Delete};
+      // Д and Н, the first letters of "Да" and "Нет": Qt's key codes of letters are their
+      // code points.
+      static const std::vector<int> Keys{
+          Qt::Key_F1, Qt::Key_Y,     Qt::Key_N, static_cast<int>(U'Д'), static_cast<int>(U'Н'),
+          Qt::Key_1,  Qt::Key_Delete};
       const int key = Random_.Pick(Keys);
       Note(name + ": key " + KeyName(key, Qt::NoModifier));
       KeyTo(&box, key);
@@ -191,9 +189,10 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
   }
 }
 
-// A file dialog gets a file of the pool and is accepted (in one of the player's ways), or is
-// cancelled, or only sees the focus move. Typed names and the lists are left alone, so that a
-// run never reaches a file outside its folder.
+// A file dialog gets a file of the pool typed into its name field and is accepted (in one of the
+// player's ways), or is cancelled, or only sees the focus move, or its list is walked. Only the
+// pool's names are typed, a choice the dialog would take outside the pool's folder is cancelled
+// and the walk stays in the folder, so that a run never reaches a file outside its folder.
 void Monkey::AnswerFileDialog(QFileDialog& dialog) {
   const std::string name = NameOf(&dialog);
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -201,17 +200,15 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
   switch (Random_.Weighted({60, 25, 15, name == "OpenPictureDialog1" ? 60 : 15})) {
     case 0: {
       Pool_.Refresh(TheGame());
-      const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
       const PoolChoice choice = name == "SaveDialog1"          ? Pool_.SaveTarget()
                                 : name == "OpenPictureDialog1" ? Pool_.PictureTarget()
                                                                : Pool_.OpenTarget();
       Count("file for " + name + ": " + choice.Label);
       // The name is typed into the name field of the pool's folder, as the player types it:
-      // relative to the folder, absolute only for the devices themselves.
+      // relative to the folder.
       dialog.setDirectory(QFile::decodeName(Pool_.Folder().c_str()));
-      const std::filesystem::path relative = choice.Path.lexically_relative(Pool_.Folder());
-      const QString typed = QFile::decodeName(
-          (relative.empty() || *relative.begin() == ".." ? choice.Path : relative).c_str());
+      const QString typed =
+          QFile::decodeName(choice.Path.lexically_relative(Pool_.Folder()).c_str());
       if (auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         // Typed with the focus in the field, as the player types: the dialog then lets go of
         // the files a walk through its list had selected.
@@ -223,7 +220,7 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
       // Whatever the dialog makes of it (it adds ".sav" to a name without an extension), a
       // choice that would leave the run's folder is not accepted.
       for (const QString& file : dialog.selectedFiles()) {
-        if (!Pool_.MayReach(std::filesystem::path(QFile::encodeName(file).toStdString()), saving)) {
+        if (!Pool_.MayReach(std::filesystem::path(QFile::encodeName(file).toStdString()))) {
           Note(name + ": " + choice.Label + " would be " + file.toStdString() + ", cancelled");
           Count("file dialog choice outside the run's folder, cancelled");
           dialog.reject();
@@ -305,8 +302,7 @@ void Monkey::MoveInFileList(QFileDialog& dialog) {
   }
   const QStringList filters = dialog.nameFilters();
   if (filters.size() > 1 && Random_.Chance(1, 4)) {
-    const QString filter = filters.at(
-        static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(filters.size()))));
+    const QString filter = Random_.Pick(filters);
     Note(name + ": filter \"" + filter.left(20).toStdString() + "\"");
     dialog.selectNameFilter(filter);
     return;
@@ -369,8 +365,7 @@ void Monkey::AnswerColourDialog(QColorDialog& dialog) {
       break;
     default: {
       const QList<QAbstractButton*> all = buttons->buttons();
-      QAbstractButton* button =
-          all.at(static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(all.size()))));
+      QAbstractButton* button = Random_.Pick(all);
       Note("colour dialog: click on \"" + button->text().toStdString() + "\"");
       Input_.Click(button, AnyPointOf(*button), Qt::LeftButton);
       break;

@@ -49,9 +49,11 @@ class MonkeyRandom {
     return weights.size() - 1;
   }
 
-  template <typename T>
-  const T& Pick(const std::vector<T>& items) {
-    return items[Below(static_cast<std::uint32_t>(items.size()))];
+  // A uniform draw of one of the items (a std::vector or a QList); there is at least one.
+  template <typename Items>
+  const auto& Pick(const Items& items) {
+    return items[static_cast<decltype(items.size())>(
+        Below(static_cast<std::uint32_t>(items.size())))];
   }
 
  private:

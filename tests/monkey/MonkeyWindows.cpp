@@ -276,8 +276,7 @@ void Monkey::RunCommandDirectly() {
 void Monkey::OpenMenuWithMouse() {
   QMenuBar* bar = Form_->menuBar();
   const QList<QAction*> menus = bar->actions();
-  QAction* menu =
-      menus.at(static_cast<qsizetype>(Random_.Below(static_cast<std::uint32_t>(menus.size()))));
+  QAction* menu = Random_.Pick(menus);
   const QRect place = bar->actionGeometry(menu);
   const QPoint point(place.left() + static_cast<int>(Random_.Below(std::max(1, place.width()))),
                      place.top() + static_cast<int>(Random_.Below(std::max(1, place.height()))));

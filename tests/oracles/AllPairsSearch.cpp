@@ -52,6 +52,11 @@ void ReplayUndo(Game& game) {
   if (game.History.empty()) {
     game.Controls.BitBtn1Enabled = false;
   }
+  // The replay plays its moves through the cells of the move in hand, which the direct undo
+  // leaves as they are; they are put back afterwards.
+  const CellRef firstCell = game.FirstCell;
+  const CellRef secondCell = game.SecondCell;
+  const bool pairFound = game.PairFound;
   for (const MoveRecord& move : game.History) {
     game.FirstCell = {.Row = move.FirstRow, .Col = move.FirstCol};
     game.SecondCell = {.Row = move.SecondRow, .Col = move.SecondCol};
@@ -59,6 +64,9 @@ void ReplayUndo(Game& game) {
     GameInternals::TryPair(game);
     assert(game.PairFound);
   }
+  game.FirstCell = firstCell;
+  game.SecondCell = secondCell;
+  game.PairFound = pairFound;
   game.Live = true;
   GameInternals::ShowBoard(game);
   SpinControl& spin = game.Controls.UpDown1;

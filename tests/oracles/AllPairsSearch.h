@@ -17,7 +17,8 @@ void RestoreBasePosition(Game& game);
 
 // Undo by replay: the BasePosition restored, the last move dropped from the History and every
 // remaining move played again through TryPair with Live off, then the board shown. The oracle
-// for the direct undo (Game::BitBtn1Enter). Requires a History that is not empty.
+// for the direct undo (Game::BitBtn1Enter), which it matches in every datum of the game.
+// Requires a History that is not empty.
 void ReplayUndo(Game& game);
 
 }  // namespace tsifrel

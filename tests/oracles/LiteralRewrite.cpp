@@ -30,7 +30,7 @@ void LiteralRewrite(Game& game) {
   }
   assert(game.LastRow() < MaxRows);
   game.TopRow = std::max(game.LastRow() - (ViewRowCount - 1), 0);
-  game.StartUndoBase(game.RoomForUndoBase());
+  game.StartUndoBase(game.RoomForUndoBase(game.Sheet.size()));
   GameInternals::ShowBoard(game);
   game.FirstChosen = false;
   game.Controls.Panel5.clear();

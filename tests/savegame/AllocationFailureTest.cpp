@@ -4,14 +4,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <new>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "FailingAllocation.h"
+#include "AllocationSweep.h"
 #include "GameInternals.h"
-#include "GameSnapshot.h"
 #include "RecordingLink.h"
 #include "TempFolder.h"
 #include "savegame/SaveCommands.h"
@@ -82,63 +81,45 @@ const CommandCase CommandCases[] = {
     {"Save", "an earlier file", &SaveCommands::N4Click},
 };
 
+// A game with its Save and Open commands, talking to a window that does not fail.
+struct GameWithCommands {
+  UnfailingWindow Window;
+  Game State{Window};
+  SaveCommands Commands{State, Window};
+};
+
 class CommandAllocationFailureTest : public testing::TestWithParam<CommandCase> {
  protected:
   fs::path File() const { return work.Path() / "game.sav"; }
 
   // A level-1 game in progress with one struck pair; the dialogs choose the file and the save
   // prompt is answered No.
-  void Prepare(Game& game, SaveCommands& commands, UnfailingWindow& window) const {
+  std::unique_ptr<GameWithCommands> Prepare() const {
+    auto prepared = std::make_unique<GameWithCommands>();
     std::ofstream(File(), std::ios::binary | std::ios::trunc) << GetParam().FileBytes;
-    commands.PrepareSaveFolder(work.Path());
+    prepared->Commands.PrepareSaveFolder(work.Path());
+    Game& game = prepared->State;
     game.FormActivate();
     game.N2Click();
     GameInternals::ChooseCell(game, {0, 1});
     GameInternals::ChooseCell(game, {1, 1});
-    window.Recorded.Answers = {false};
-    window.Recorded.OpenChoices = {File()};
-    window.Recorded.SaveChoices = {File()};
+    RecordingLink& window = prepared->Window.Recorded;
+    window.Answers = {false};
+    window.OpenChoices = {File()};
+    window.SaveChoices = {File()};
+    return prepared;
   }
 
   TempFolder work;
 };
 
 TEST_P(CommandAllocationFailureTest, LeavesTheGameAsItWas) {
-  const CommandCase& command = GetParam();
-  UnfailingWindow untouchedWindow;
-  Game untouched(untouchedWindow);
-  SaveCommands untouchedCommands(untouched, untouchedWindow);
-  Prepare(untouched, untouchedCommands, untouchedWindow);
-  (untouchedCommands.*command.Command)();
-  const GameSnapshot expected(untouched);
-
-  std::size_t failures = 0;
-  for (std::size_t count = 1;; ++count) {
-    SCOPED_TRACE("allocation " + std::to_string(count) + " failing");
-    UnfailingWindow window;
-    Game game(window);
-    SaveCommands commands(game, window);
-    Prepare(game, commands, window);
-    const GameSnapshot before(game);
-
-    bool threw = false;
-    fa::FailAllocation(count);
-    try {
-      (commands.*command.Command)();
-    } catch (const std::bad_alloc&) {
-      threw = true;
-    }
-    const bool failed = fa::HasFailed();
-    fa::Disarm();
-
-    if (!failed) {
-      EXPECT_EQ(GameSnapshot(game), expected);
-      break;
-    }
-    ++failures;
-    ASSERT_TRUE(threw);
-    ASSERT_EQ(GameSnapshot(game), before);
-  }
+  const auto command = GetParam().Command;
+  const std::size_t failures = SweepAllocationFailures<GameWithCommands>(
+      [this] { return Prepare(); },
+      [command](GameWithCommands& subject) { (subject.Commands.*command)(); },
+      [](const GameWithCommands& subject) -> const Game& { return subject.State; },
+      /*runAgainAfterFailure=*/false);
   EXPECT_GT(failures, 0U);
 }
 

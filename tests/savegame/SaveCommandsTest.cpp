@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "DeviceInFolder.h"
 #include "GameInternals.h"
 #include "GameSnapshot.h"
 #include "PlainLines.h"
@@ -95,6 +96,16 @@ class SaveCommandsTest : public testing::Test {
     GameInternals::ChooseCell(game, {0, 2});
     ASSERT_TRUE(game.FirstChosen);
     window.Calls.clear();
+  }
+
+  // The text of the error Save fails with; empty when it does not fail.
+  std::string SaveError() {
+    try {
+      commands.N4Click();
+    } catch (const SaveFileError& error) {
+      return error.what();
+    }
+    return {};
   }
 
   GamePosition PositionOfGame() const {
@@ -219,10 +230,23 @@ TEST_F(SaveCommandsTest, ThePromptAsksAndSavesOnlyOnYes) {
 
 // ---- Saves that fail ----
 
+// The text of the error a save to the file fails with, as the window shows it.
+std::string SaveFailureText(const fs::path& file, const std::string& reason) {
+  return "Не удалось записать файл \"" + file.string() + "\": " + reason;
+}
+
+// The device as a file of the folder (DeviceInFolder); an empty path where it cannot be made
+// safely, for which the test is skipped.
+fs::path Device(const fs::path& device, const fs::path& file) {
+  return DeviceInFolder(device, file).value_or(fs::path());
+}
+
 struct FailingTarget {
   const char* Name;
   // Makes the path the save is asked to write, under the given folder.
   fs::path (*Make)(const fs::path& folder);
+  // Why the save fails, as its message gives it after the file's name.
+  const char* Reason;
 };
 
 void PrintTo(const FailingTarget& target, std::ostream* out) {
@@ -230,43 +254,47 @@ void PrintTo(const FailingTarget& target, std::ostream* out) {
 }
 
 const FailingTarget FailingTargets[] = {
-    {"MissingFolder", [](const fs::path& folder) { return folder / "missing" / "game.sav"; }},
+    {"MissingFolder", [](const fs::path& folder) { return folder / "missing" / "game.sav"; },
+     "No such file or directory"},
     {"FolderInPlaceOfTheFile",
      [](const fs::path& folder) {
        fs::create_directory(folder / "game.sav");
        return folder / "game.sav";
-     }},
-    {"FullDevice", [](const fs::path&) { return fs::path("/dev/full"); }},
+     },
+     "Filename refers to a directory"},
+    {"FullDevice", [](const fs::path& folder) { return Device("/dev/full", folder / "full.sav"); },
+     "No space left on device"},
     // Opening a pipe for writing waits for a reader: the save must fail at once instead.
     {"PipeWithoutReader",
      [](const fs::path& folder) {
        EXPECT_EQ(::mkfifo((folder / "pipe.sav").c_str(), 0600), 0);
        return folder / "pipe.sav";
-     }},
+     },
+     "из этого канала никто не читает"},
 };
 
 class FailingSaveTest : public SaveCommandsTest,
                         public testing::WithParamInterface<FailingTarget> {};
 
-TEST_P(FailingSaveTest, ThrowsWithTheFileNameAndChangesNothing) {
+TEST_P(FailingSaveTest, ThrowsWithTheFileNameAndTheReasonAndChangesNothing) {
   const fs::path target = GetParam().Make(SaveFolder());
+  if (target.empty()) {
+    GTEST_SKIP() << "no device this test may safely write to";
+  }
   const fs::file_type type = fs::status(target).type();
+  const fs::file_type typeOfTheName = fs::symlink_status(target).type();
   StartGameWithAMove();
   const GameSnapshot before(game);
   window.SaveChoices.emplace_back(target);
 
-  try {
-    commands.N4Click();
-    FAIL() << "the save did not fail";
-  } catch (const SaveFileError& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr(target.string()));
-  }
+  EXPECT_EQ(SaveError(), SaveFailureText(target, GetParam().Reason));
 
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_TRUE(game.Controls.BitBtn1Enabled);
   // The target is what it was, and nothing is left in the folder but what was there.
   EXPECT_EQ(fs::status(target).type(), type);
-  EXPECT_EQ(FilesIn(SaveFolder()).size(), fs::exists(target) && target != "/dev/full" ? 1U : 0U);
+  EXPECT_EQ(fs::symlink_status(target).type(), typeOfTheName);
+  EXPECT_EQ(FilesIn(SaveFolder()).size(), fs::exists(fs::symlink_status(target)) ? 1U : 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveCommands, FailingSaveTest, testing::ValuesIn(FailingTargets),
@@ -306,7 +334,8 @@ TEST_F(SaveCommandsTest, SaveThatFailsWhileWritingKeepsTheEarlierFile) {
 
   {
     const FileSizeLimit limit(earlier.size());
-    EXPECT_THROW(commands.N4Click(), SaveFileError);
+    // Qt's file gives no reason of its own for a write cut short by the limit.
+    EXPECT_EQ(SaveError(), SaveFailureText(file, "Unknown error"));
   }
 
   EXPECT_EQ(FileBytes(file), earlier);
@@ -337,7 +366,7 @@ TEST_F(SaveCommandsTest, SaveToAPipeWritesWhatThePipeTakesAtOnceAndFailsOtherwis
   game.SetUpPosition();
   const GameSnapshot before(game);
   window.SaveChoices.emplace_back(pipe);
-  EXPECT_THROW(commands.N4Click(), SaveFileError);
+  EXPECT_EQ(SaveError(), SaveFailureText(pipe, "он не принимает все данные сразу"));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_TRUE(fs::is_fifo(pipe));
   ::close(reader);
@@ -609,7 +638,8 @@ const UnreadableFile UnreadableFiles[] = {
        EXPECT_EQ(::mkfifo((folder / "pipe.sav").c_str(), 0600), 0);
        return folder / "pipe.sav";
      }},
-    {"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); }},
+    {"EndlessDevice",
+     [](const fs::path& folder) { return Device("/dev/zero", folder / "zero.sav"); }},
     // A passing game followed by an end-of-file mark is read to the mark, but a file past the
     // largest size a game within MaxRows can have is not read at all.
     {"LargerThanAnyGame",
@@ -623,6 +653,9 @@ class UnreadableFileTest : public SaveCommandsTest,
 
 TEST_P(UnreadableFileTest, IsReportedKeptAndLeavesTheGameExactlyAsItWas) {
   const fs::path file = GetParam().Make(SaveFolder());
+  if (file.empty()) {
+    GTEST_SKIP() << "no device this test may safely read";
+  }
   const bool existed = fs::exists(file);
   StartGameWithAMove();
   const GameSnapshot before(game);

@@ -44,26 +44,4 @@ inline SheetRows RandomSheet(std::mt19937& random, std::size_t rows, double stru
   return sheet;
 }
 
-// What a player sees of a position and what the next action depends on.
-struct Observed {
-  SheetRows Sheet;
-  std::int32_t LastRowFill;
-  bool TailRemoved;
-  std::vector<MoveRecord> History;
-  ControlState Controls;
-  std::int32_t TopRow;
-  std::array<SheetRow, ViewRowCount> ViewCells;
-
-  explicit Observed(const Game& game)
-      : Sheet(game.Sheet),
-        LastRowFill(game.LastRowFill),
-        TailRemoved(game.TailRemoved),
-        History(game.History),
-        Controls(game.Controls),
-        TopRow(game.TopRow),
-        ViewCells(game.ViewCells) {}
-
-  friend bool operator==(const Observed&, const Observed&) = default;
-};
-
 }  // namespace tsifrel

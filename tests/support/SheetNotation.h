@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/Sheet.h"
 
 namespace tsifrel {
 
@@ -32,16 +32,6 @@ inline std::vector<std::string> Notation(const SheetRows& sheet) {
     }
   }
   return rows;
-}
-
-// Starts a level-1 game and puts the given rows in place of its opening, as though they were
-// the opening: the BasePosition, the board, the edge rows and the scroll range follow them.
-inline void StartOn(Game& game, SheetRows rows, std::int32_t lastRowFill = ColumnCount) {
-  game.FormActivate();
-  game.N2Click();
-  game.Sheet = std::move(rows);
-  game.LastRowFill = lastRowFill;
-  game.SetUpPosition();
 }
 
 }  // namespace tsifrel

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "DeviceInFolder.h"
 #include "WindowTestKit.h"
 #include "window/CellGrid.h"
 #include "window/HelpViewer.h"
@@ -157,7 +158,10 @@ class PanelsTest : public FormFixture {
   void PictureThatIsNoFileIsRefused() {
     QFETCH(QString, kind);
     QTemporaryDir folder;
-    QString chosen = QStringLiteral("/dev/zero");
+    QString chosen = folder.filePath(QStringLiteral("zero.png"));
+    if (kind != "pipe" && !DeviceInFolder("/dev/zero", chosen.toStdString())) {
+      QSKIP("no device can be made in the test's folder");
+    }
     if (kind == "pipe") {
       chosen = folder.filePath(QStringLiteral("pipe.png"));
       QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);

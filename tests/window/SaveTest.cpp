@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DeviceInFolder.h"
 #include "WindowTestKit.h"
 
 namespace tsifrel::test {
@@ -183,9 +184,12 @@ class SaveTest : public FormFixture {
   }
 
   // A save that cannot be written is shown in a box with the error's text; from the closing
-  // prompt it also calls the closing off. The file is a link to a device that is always full.
+  // prompt it also calls the closing off. The file is a device that is always full, made in the
+  // test's own folder.
   void FailedSaveKeepsTheWindowOpen() {
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), SaveFolder + QStringLiteral("/full.sav")));
+    if (!DeviceInFolder("/dev/full", SaveFolder.toStdString() + "/full.sav")) {
+      QSKIP("no device can be made in the test's folder");
+    }
     ChooseMenuItem(*Form, "A1", "N2");
     {
       const DialogAnswerer answers(*Form,

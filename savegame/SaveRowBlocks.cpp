@@ -3,8 +3,13 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "SaveLineShifts.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace tsifrel::save_rows {
 namespace {
@@ -177,9 +182,100 @@ std::uint64_t SumOfBytes(const std::uint8_t* bytes, std::size_t size) {
   return sum;
 }
 
+// ---- Encoding sixteen rows (144 bytes) into their lines (176 bytes) with SSSE3's byte shuffle
+// ----
+
+#if defined(__x86_64__) || defined(__i386__)
+#define TSIFREL_SAVE_ROWS_SSSE3 1
+
+constexpr std::size_t GroupRowVectors = LinesPerGroup * ColumnCount / VectorBytes;
+static_assert(LinesPerGroup * ColumnCount % VectorBytes == 0);
+constexpr std::size_t NoRowByte = GroupBytes;
+
+// The byte of the group's rows that byte o of its lines shows; NoRowByte for CR and LF.
+constexpr std::size_t RowByteOf(std::size_t o) {
+  const std::size_t inLine = o % RowLineLength;
+  return inLine < ColumnCount ? o / RowLineLength * ColumnCount + inLine : NoRowByte;
+}
+
+// The first of the two neighbouring row vectors that vector j of the lines draws from: its bytes
+// come from at most sixteen bytes of rows in a row.
+constexpr std::size_t FirstSource(std::size_t j) {
+  for (std::size_t o = j * VectorBytes; o < (j + 1) * VectorBytes; ++o) {
+    if (RowByteOf(o) != NoRowByte) {
+      return RowByteOf(o) / VectorBytes;
+    }
+  }
+  return 0;
+}
+
+// Where byte i of vector j of the lines comes from in the two source vectors (0 to 31); CR and LF
+// take any byte, which the pattern then replaces.
+constexpr int SourceIndex(std::size_t j, std::size_t i) {
+  const std::size_t from = RowByteOf(j * VectorBytes + i);
+  return from == NoRowByte ? 0 : static_cast<int>(from - FirstSource(j) * VectorBytes);
+}
+
+constexpr bool SourcesFit() {
+  for (std::size_t j = 0; j < GroupVectors; ++j) {
+    for (std::size_t i = 0; i < VectorBytes; ++i) {
+      const int index = SourceIndex(j, i);
+      const bool secondExists = FirstSource(j) + 1 < GroupRowVectors;
+      if (index < 0 || index >= static_cast<int>((secondExists ? 2 : 1) * VectorBytes)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(SourcesFit());
+
+template <std::size_t J, std::size_t... I>
+__attribute__((target("ssse3"))) inline Bytes16 GatherLineVector(const Bytes16* rows,
+                                                                 std::index_sequence<I...>) {
+  constexpr std::size_t First = FirstSource(J);
+  constexpr std::size_t Second = First + 1 < GroupRowVectors ? First + 1 : First;
+  return __builtin_shufflevector(rows[First], rows[Second], SourceIndex(J, I)...);
+}
+
+// The shifted digits over the cells, CR and LF in place of what the shuffle put there.
+constexpr std::array<std::uint8_t, GroupBytes> MakeDigitMask() {
+  std::array<std::uint8_t, GroupBytes> mask{};
+  for (std::size_t i = 0; i < GroupBytes; ++i) {
+    mask[i] = Pattern.Range[i] != 0 ? 0xff : 0;
+  }
+  return mask;
+}
+alignas(VectorBytes) constexpr std::array<std::uint8_t, GroupBytes> DigitMask = MakeDigitMask();
+
+// Also adds the group's cells to sums, in its two 64-bit lanes.
+template <std::size_t... J>
+__attribute__((target("ssse3"))) void EncodeGroupSsse3(const std::uint8_t* rows, char* out,
+                                                       __m128i& sums, std::index_sequence<J...>) {
+  Bytes16 in[GroupRowVectors];
+  for (std::size_t v = 0; v < GroupRowVectors; ++v) {
+    in[v] = LoadVector(rows + v * VectorBytes);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8((__m128i)in[v], _mm_setzero_si128()));
+  }
+  (
+      [&] {
+        const Bytes16 line = (GatherLineVector<J>(in, std::make_index_sequence<VectorBytes>{}) &
+                              LoadVector(&DigitMask[J * VectorBytes])) +
+                             LoadVector(&Pattern.Least[J * VectorBytes]);
+        std::memcpy(out + J * VectorBytes, &line, sizeof line);
+      }(),
+      ...);
+}
+
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3") != 0;
+  return has;
+}
+#endif
+
 }  // namespace
 
-void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_t& cellSum) {
+void EncodeRowLinesPortable(const SheetRow* rows, std::size_t n, char* out) {
   for (std::size_t r = 0; r < n; ++r) {
     char* const line = out + r * RowLineLength;
     const std::uint64_t head = AddBytes(LoadWord(rows[r].data()), FirstEightShifts);
@@ -197,7 +293,24 @@ void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_
       line[ColumnCount + 1] = '\n';
     }
   }
-  cellSum += SumOfBytes(reinterpret_cast<const std::uint8_t*>(rows), n * ColumnCount);
+}
+
+void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_t& cellSum) {
+  std::size_t r = 0;
+#ifdef TSIFREL_SAVE_ROWS_SSSE3
+  if (HasSsse3()) {
+    __m128i sums = _mm_setzero_si128();
+    for (; n - r >= LinesPerGroup; r += LinesPerGroup) {
+      EncodeGroupSsse3(reinterpret_cast<const std::uint8_t*>(rows + r), out + r * RowLineLength,
+                       sums, std::make_index_sequence<GroupVectors>{});
+    }
+    std::uint64_t lanes[2];
+    std::memcpy(lanes, &sums, sizeof lanes);
+    cellSum += lanes[0] + lanes[1];
+  }
+#endif
+  EncodeRowLinesPortable(rows + r, n - r, out + r * RowLineLength);
+  cellSum += SumOfBytes(reinterpret_cast<const std::uint8_t*>(rows + r), (n - r) * ColumnCount);
 }
 
 std::size_t DecodeCanonicalRowLines(const char* in, std::size_t n, SheetRow* out,

@@ -23,7 +23,12 @@ inline constexpr std::size_t RowsPerBlock = 256;
 
 // Writes the row lines of the n rows (n <= RowsPerBlock) to out, n x RowLineLength bytes, exactly
 // as the line-by-line writer would, and adds every cell to cellSum.
+// Sixteen rows at a time where the processor has SSSE3's byte shuffle, the rest one at a time.
 void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_t& cellSum);
+
+// The same lines one row at a time on any processor (the rows EncodeRowLines leaves over); for the
+// tests, which compare the two.
+void EncodeRowLinesPortable(const SheetRow* rows, std::size_t n, char* out);
 
 // Reads the leading canonical row lines of the n lines of RowLineLength bytes at in (n <=
 // RowsPerBlock): nine bytes in the shifted digit range of their columns, then CR LF. Their rows

@@ -287,5 +287,32 @@ TEST(SaveFastPath, EncoderWritesAnyCellByteAsTheFormatSays) {
   EXPECT_EQ(EncodeSaveFile(position), FromTheFormat(position));
 }
 
+// Where the processor offers a faster kernel (SSSE3), it writes what the portable one writes, for
+// any cell bytes and any number of rows in a block.
+TEST(SaveFastPath, EncoderKernelsWriteTheSameLines) {
+  std::mt19937 random(7);
+  std::vector<SheetRow> rows(RowsPerBlock);
+  for (SheetRow& row : rows) {
+    for (Cell& cell : row) {
+      cell = static_cast<Cell>(random() % 256);
+    }
+  }
+  for (std::size_t n = 1; n <= RowsPerBlock; ++n) {
+    std::string kernel(n * save_rows::RowLineLength, '\0');
+    std::string portable(n * save_rows::RowLineLength, '\0');
+    std::uint64_t sum = 0;
+    save_rows::EncodeRowLines(rows.data(), n, kernel.data(), sum);
+    save_rows::EncodeRowLinesPortable(rows.data(), n, portable.data());
+    std::uint64_t expected = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+      for (const Cell cell : rows[r]) {
+        expected += cell;
+      }
+    }
+    ASSERT_EQ(kernel, portable) << n << " rows";
+    ASSERT_EQ(sum, expected) << n << " rows";
+  }
+}
+
 }  // namespace
 }  // namespace tsifrel

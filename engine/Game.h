@@ -132,6 +132,8 @@ class Game {
   // ---- The steps of Save and Open (savegame/SaveCommands.h orders them) ----
   // The position Save writes.
   GamePosition CurrentPosition() const;
+  // The same position as it stands in the game, without a copy: valid until the game changes.
+  GamePositionView CurrentPositionView() const;
   // Storage for the BasePosition of a sheet of `rows` rows, made ahead of a step that may fail
   // (a new game, a rewrite and a load make it for the sheet they will leave, Save for the sheet
   // as it stands before it writes the file): empty when the BasePosition's own is large enough.

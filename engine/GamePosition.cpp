@@ -25,6 +25,10 @@ GamePosition Game::CurrentPosition() const {
   };
 }
 
+GamePositionView Game::CurrentPositionView() const {
+  return {Controls.Label2, Controls.Label4, LastRow(), LastRowFill, Level, Sheet};
+}
+
 // The position was read aside and only the BasePosition's room remains to be made; after that
 // nothing allocates, so a load either completes or leaves the game as it was.
 void Game::LoadPosition(GamePosition position) {

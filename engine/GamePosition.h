@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "Sheet.h"
 
@@ -19,6 +21,31 @@ struct GamePosition {
   SheetRows Rows;
 
   friend bool operator==(const GamePosition&, const GamePosition&) = default;
+};
+
+// The same fields as GamePosition, read where they stand: what Save writes from the game without
+// a copy of its sheet. Valid as long as what it looks at stays unchanged.
+struct GamePositionView {
+  std::string_view PairsStruck;
+  std::string_view RowsRemoved;
+  std::int32_t LastRow = 0;
+  std::int32_t LastRowFill = 0;
+  std::int32_t Level = 0;
+  std::span<const SheetRow> Rows;
+
+  GamePositionView() = default;
+  GamePositionView(std::string_view pairsStruck, std::string_view rowsRemoved, std::int32_t lastRow,
+                   std::int32_t lastRowFill, std::int32_t level, std::span<const SheetRow> rows)
+      : PairsStruck(pairsStruck),
+        RowsRemoved(rowsRemoved),
+        LastRow(lastRow),
+        LastRowFill(lastRowFill),
+        Level(level),
+        Rows(rows) {}
+  // A position's fields as they stand.
+  GamePositionView(const GamePosition& position)  // NOLINT(google-explicit-constructor)
+      : GamePositionView(position.PairsStruck, position.RowsRemoved, position.LastRow,
+                         position.LastRowFill, position.Level, position.Rows) {}
 };
 
 }  // namespace tsifrel

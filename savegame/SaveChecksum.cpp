@@ -1,13 +1,16 @@
 #include <cstdint>
 
 #include "SaveCodec.h"
+#include "SaveRowBlocks.h"
 #include "engine/Counters.h"
 
 namespace tsifrel {
 
 // The sum is taken in unsigned 32-bit arithmetic, which wraps by definition; its bit pattern is the
 // wrapped signed sum.
-std::int32_t SaveChecksum(std::size_t headerLength, const GamePosition& position) {
+std::int32_t save_rows::SaveChecksumFromCellSum(std::size_t headerLength,
+                                                const GamePositionView& position,
+                                                std::uint64_t cellSum) {
   auto sum = static_cast<std::uint32_t>(headerLength);
   sum += static_cast<std::uint32_t>(ReadCounter(position.PairsStruck));
   sum += static_cast<std::uint32_t>(ReadCounter(position.RowsRemoved));
@@ -15,12 +18,18 @@ std::int32_t SaveChecksum(std::size_t headerLength, const GamePosition& position
   sum += static_cast<std::uint32_t>(position.LastRowFill);
   sum += static_cast<std::uint32_t>(position.Level);
   sum += static_cast<std::uint32_t>(ColumnCount) * static_cast<std::uint32_t>(position.Rows.size());
+  sum += static_cast<std::uint32_t>(cellSum);
+  return static_cast<std::int32_t>(sum);
+}
+
+std::int32_t SaveChecksum(std::size_t headerLength, const GamePositionView& position) {
+  std::uint64_t cells = 0;
   for (const SheetRow& row : position.Rows) {
     for (const Cell cell : row) {
-      sum += cell;
+      cells += cell;
     }
   }
-  return static_cast<std::int32_t>(sum);
+  return save_rows::SaveChecksumFromCellSum(headerLength, position, cells);
 }
 
 }  // namespace tsifrel

@@ -35,8 +35,12 @@ struct LoadedPosition {
 };
 
 // The bytes of a saved game for the position: the header line, the checksum line and one line per
-// row, each ended by CR LF. Writes LastRow as given and every row of Rows; has no failure.
-std::string EncodeSaveFile(const GamePosition& position);
+// row, each ended by CR LF. Writes LastRow as given and every row of Rows; has no failure. The
+// rows are encoded a block at a time in the pass that sums their cells for the checksum.
+std::string EncodeSaveFile(const GamePositionView& position);
+inline std::string EncodeSaveFile(const GamePosition& position) {
+  return EncodeSaveFile(GamePositionView(position));
+}
 
 // Reads the bytes of a saved game. nullopt is the verdict "unreadable": a header number that is
 // not decimal or leaves the signed 32-bit range, a counter or a checksum that is not an integer
@@ -44,15 +48,30 @@ std::string EncodeSaveFile(const GamePosition& position);
 // nothing else), a row line shorter than nine bytes or with a byte that is not a shifted digit,
 // more than MaxRows row lines. Any byte sequence gets a verdict; nothing here reads out of bounds
 // or throws, short of memory running out.
+//
+// Row lines as the writer writes them (nine shifted digits, CR LF) are checked and taken a stretch
+// at a time, their cells summed in the same pass; from the first line that is not of that form on,
+// the lines are read one by one as DecodeSaveFileLineByLine reads them. The verdict and the
+// position are the same as that reader's on every byte sequence.
 std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes);
+
+// The reference reader of DecodeSaveFile: the same verdict, reached one line at a time in the
+// order the file's lines are read. The tests and the fuzzer compare DecodeSaveFile with it.
+std::optional<LoadedPosition> DecodeSaveFileLineByLine(std::string_view bytes);
 
 // The checksum that EncodeSaveFile writes for the position: a signed 32-bit sum, wrapping around
 // on overflow, of the header's length, the counters, LastRow, LastRowFill, Level, nine per row
 // and every cell.
-std::int32_t SaveChecksum(const GamePosition& position);
+std::int32_t SaveChecksum(const GamePositionView& position);
+inline std::int32_t SaveChecksum(const GamePosition& position) {
+  return SaveChecksum(GamePositionView(position));
+}
 
 // The same sum with the header length given: the reader counts the header line as it was read,
 // fields it ignored included.
-std::int32_t SaveChecksum(std::size_t headerLength, const GamePosition& position);
+std::int32_t SaveChecksum(std::size_t headerLength, const GamePositionView& position);
+inline std::int32_t SaveChecksum(std::size_t headerLength, const GamePosition& position) {
+  return SaveChecksum(headerLength, GamePositionView(position));
+}
 
 }  // namespace tsifrel

@@ -35,7 +35,7 @@ void SaveCommands::N4Click() {
   // The saved position becomes the undo base; its room is made before the file is written, so
   // that nothing after the write can fail.
   SheetRows baseRoom = Game_.RoomForUndoBase(Game_.Sheet.size());
-  WriteSaveFile(*file, Game_.CurrentPosition());
+  WriteSaveFile(*file, Game_.CurrentPositionView());
   Game_.StartUndoBase(std::move(baseRoom));
 }
 

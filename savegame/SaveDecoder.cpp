@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -9,6 +11,7 @@
 
 #include "SaveCodec.h"
 #include "SaveLineShifts.h"
+#include "SaveRowBlocks.h"
 #include "engine/Counters.h"
 
 namespace tsifrel {
@@ -128,7 +131,7 @@ bool ReadRow(std::string_view line, SheetRow& row) {
 
 }  // namespace
 
-std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
+std::optional<LoadedPosition> DecodeSaveFileLineByLine(std::string_view bytes) {
   LineReader lines(bytes);
   LoadedPosition loaded;
   GamePosition& position = loaded.Position;
@@ -152,6 +155,79 @@ std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
     }
   }
   loaded.RecomputedChecksum = SaveChecksum(header.size(), position);
+  return loaded;
+}
+
+// The header and the checksum line are found without looking further into the file; when either
+// does not end in a CR before any end-of-file mark, the file has no row lines worth a fast path
+// and goes to the line-by-line reader as a whole. The row lines are then taken a block at a time
+// while they are canonical (save_rows::DecodeCanonicalRowLines), which holds no end-of-file mark,
+// no lone CR and no LF but the one after each CR, so the lines they hold are the ones LineReader
+// would give; from the first other line on, LineReader reads the rest as it would have.
+std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
+  using save_rows::RowLineLength;
+  const std::size_t headerEnd = bytes.find('\r');
+  if (headerEnd == std::string_view::npos) {
+    return DecodeSaveFileLineByLine(bytes);
+  }
+  const std::size_t checksumAt =
+      headerEnd + 1 + (headerEnd + 1 < bytes.size() && bytes[headerEnd + 1] == '\n' ? 1 : 0);
+  const std::size_t checksumEnd = bytes.find('\r', checksumAt);
+  if (checksumEnd == std::string_view::npos ||
+      bytes.substr(0, checksumEnd).find(EndOfFileMark) != std::string_view::npos) {
+    return DecodeSaveFileLineByLine(bytes);
+  }
+  const std::size_t rowsAt =
+      checksumEnd + 1 + (checksumEnd + 1 < bytes.size() && bytes[checksumEnd + 1] == '\n' ? 1 : 0);
+
+  LoadedPosition loaded;
+  GamePosition& position = loaded.Position;
+  const std::string_view header = bytes.substr(0, headerEnd);
+  if (!ReadHeader(header, position)) {
+    return std::nullopt;
+  }
+  if (!ReadStoredChecksum(bytes.substr(checksumAt, checksumEnd - checksumAt),
+                          loaded.StoredChecksum)) {
+    return std::nullopt;
+  }
+
+  SheetRows& rows = position.Rows;
+  constexpr auto MostRows = static_cast<std::size_t>(MaxRows);
+  rows.reserve(std::min((bytes.size() - rowsAt) / RowLineLength, MostRows));
+  std::uint64_t cellSum = 0;
+  std::size_t at = rowsAt;
+  // A block is decoded next to the code and then appended, a copy that costs less than making
+  // room in the rows first, which would fill it row by row.
+  std::array<SheetRow, save_rows::RowsPerBlock> block;
+  while (true) {
+    const std::size_t n = std::min(
+        {save_rows::RowsPerBlock, (bytes.size() - at) / RowLineLength, MostRows - rows.size()});
+    if (n == 0) {
+      break;
+    }
+    const std::size_t canonical =
+        save_rows::DecodeCanonicalRowLines(bytes.data() + at, n, block.data(), cellSum);
+    rows.insert(rows.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(canonical));
+    at += canonical * RowLineLength;
+    if (canonical < n) {
+      break;
+    }
+  }
+
+  LineReader lines(bytes.substr(at));
+  while (!lines.AtEnd()) {
+    if (rows.size() == MostRows) {
+      return std::nullopt;
+    }
+    SheetRow& row = rows.emplace_back();
+    if (!ReadRow(lines.NextLine(), row)) {
+      return std::nullopt;
+    }
+    for (const Cell cell : row) {
+      cellSum += cell;
+    }
+  }
+  loaded.RecomputedChecksum = save_rows::SaveChecksumFromCellSum(header.size(), position, cellSum);
   return loaded;
 }
 

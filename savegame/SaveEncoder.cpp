@@ -1,18 +1,24 @@
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "SaveCodec.h"
 #include "SaveLineShifts.h"
+#include "SaveRowBlocks.h"
 
 namespace tsifrel {
 namespace {
 
 using namespace save_lines;
+using save_rows::RowLineLength;
 
 // The five header fields in plain text, separated by single spaces.
-std::string PlainHeader(const GamePosition& position) {
-  return position.PairsStruck + ' ' + position.RowsRemoved + ' ' +
-         std::to_string(position.LastRow) + ' ' + std::to_string(position.LastRowFill) + ' ' +
-         std::to_string(position.Level);
+std::string PlainHeader(const GamePositionView& position) {
+  std::string header;
+  header.append(position.PairsStruck).append(1, ' ').append(position.RowsRemoved);
+  header += ' ' + std::to_string(position.LastRow) + ' ' + std::to_string(position.LastRowFill) +
+            ' ' + std::to_string(position.Level);
+  return header;
 }
 
 // The checksum in decimal, filled up with spaces to nine characters; a longer one stands in full.
@@ -26,34 +32,44 @@ std::string PlainChecksum(std::int32_t checksum) {
 
 }  // namespace
 
-std::int32_t SaveChecksum(const GamePosition& position) {
+std::int32_t SaveChecksum(const GamePositionView& position) {
   return SaveChecksum(PlainHeader(position).size(), position);
 }
 
-std::string EncodeSaveFile(const GamePosition& position) {
+// The checksum line stands before the rows but sums their cells, so the rows are encoded first,
+// behind room for a checksum line of nine characters, in the pass that sums them; a longer
+// checksum (a wrapped or very large sum) moves the rows up to make room.
+std::string EncodeSaveFile(const GamePositionView& position) {
   const std::string header = PlainHeader(position);
-  const std::string checksum = PlainChecksum(SaveChecksum(header.size(), position));
+  constexpr std::size_t LongestChecksum = 11;  // "-2147483648"
+  const std::size_t rowBytes = position.Rows.size() * RowLineLength;
 
-  constexpr std::size_t RowLineLength = ColumnCount + 2;
   std::string bytes;
-  bytes.reserve(header.size() + checksum.size() + 4 + position.Rows.size() * RowLineLength);
-
+  bytes.reserve(header.size() + 2 + LongestChecksum + 2 + rowBytes);
   for (const char c : header) {
     bytes += Shifted(c, HeaderShift);
   }
   bytes += LineEnd;
-  for (std::size_t i = 0; i < checksum.size(); ++i) {
-    bytes += Shifted(checksum[i], ChecksumShift(i));
-  }
-  bytes += LineEnd;
+  const std::size_t checksumAt = bytes.size();
+  bytes.resize(checksumAt + ColumnCount + 2);
 
-  char line[RowLineLength] = {0, 0, 0, 0, 0, 0, 0, 0, 0, '\r', '\n'};
-  for (const SheetRow& row : position.Rows) {
-    for (int col = 1; col <= ColumnCount; ++col) {
-      line[col - 1] = Shifted(static_cast<char>('0' + row[col - 1]), RowShift(col));
-    }
-    bytes.append(line, RowLineLength);
+  std::uint64_t cellSum = 0;
+  std::array<char, save_rows::RowsPerBlock * RowLineLength> block;
+  for (std::size_t from = 0; from < position.Rows.size(); from += save_rows::RowsPerBlock) {
+    const std::size_t n = std::min(save_rows::RowsPerBlock, position.Rows.size() - from);
+    save_rows::EncodeRowLines(position.Rows.data() + from, n, block.data(), cellSum);
+    bytes.append(block.data(), n * RowLineLength);
   }
+
+  const std::string checksum =
+      PlainChecksum(save_rows::SaveChecksumFromCellSum(header.size(), position, cellSum));
+  if (checksum.size() > ColumnCount) {
+    bytes.insert(checksumAt, checksum.size() - ColumnCount, '\0');
+  }
+  for (std::size_t i = 0; i < checksum.size(); ++i) {
+    bytes[checksumAt + i] = Shifted(checksum[i], ChecksumShift(i));
+  }
+  bytes.replace(checksumAt + checksum.size(), 2, LineEnd);
   return bytes;
 }
 

@@ -116,6 +116,19 @@ void BM_SaveDecode(benchmark::State& state) {
   SetBytes(state, state.range(0));
 }
 
+// The baseline of the codec: one read pass over the bytes of the file of that many rows, as the
+// engine's BM_MemoryPass reads the sheet (CountStandingCells over the bytes), so that the ratios
+// of the codec to a pass over the same bytes come from one run of this program.
+void BM_SaveMemoryPass(benchmark::State& state) {
+  const std::string bytes = EncodeSaveFile(BenchPosition(state.range(0)));
+  const auto* cells = reinterpret_cast<const Cell*>(bytes.data());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CountStandingCells(cells, static_cast<std::int64_t>(bytes.size())));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
 void RowCounts(benchmark::internal::Benchmark* bench) {
   bench->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -124,6 +137,7 @@ BENCHMARK(BM_SaveWrite)->Apply(RowCounts);
 BENCHMARK(BM_SaveRead)->Apply(RowCounts);
 BENCHMARK(BM_SaveEncode)->Apply(RowCounts);
 BENCHMARK(BM_SaveDecode)->Apply(RowCounts);
+BENCHMARK(BM_SaveMemoryPass)->Apply(RowCounts);
 
 }  // namespace
 }  // namespace tsifrel

@@ -142,8 +142,12 @@ class PanelAccessible final : public QAccessibleWidget {
       return OwnName(panel);
     }
     if (IsPanel5(panel)) {
+      // From the game rather than the caption, which a repaint in the middle of a handler
+      // has not brought up to date yet when it announces the focus on Panel5.
       const Game* game = GameOf(panel);
-      return game == nullptr ? panel->Caption() : PressedDigitName(*game, panel->Caption());
+      return game == nullptr
+                 ? panel->Caption()
+                 : PressedDigitName(*game, QString::fromStdString(game->Controls.Panel5));
     }
     return PanelName(*panel);
   }

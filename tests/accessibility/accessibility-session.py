@@ -171,11 +171,8 @@ def main():
             qt_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             if program is not None:
                 processes.start([program], qt_env, cwd=folder, stdout=log, stderr=log)
-            finished = subprocess.run(command, env=qt_env, timeout=COMMAND_TIMEOUT, text=True,
-                                      capture_output=True)
-            sys.stdout.write(finished.stdout)
-            sys.stderr.write(finished.stderr)
-            return finished.returncode
+            sys.stdout.flush()
+            return subprocess.run(command, env=qt_env, timeout=COMMAND_TIMEOUT).returncode
         except (RuntimeError, subprocess.TimeoutExpired) as failure:
             print("accessibility-session:", failure, file=sys.stderr)
             return 1

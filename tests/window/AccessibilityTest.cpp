@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -118,9 +119,11 @@ class BoxReader {
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
+    if (box == nullptr || !box->isVisible() || box == Pressed_) {
       return;
     }
+    // Qt's press of a push button is an animated click, which takes a moment to close the box.
+    Pressed_ = box;
     QAccessibleInterface* described = Described(box);
     Transcript_ << QStringLiteral("box (%1): %2 / %3")
                        .arg(described->role() == QAccessible::AlertMessage
@@ -140,6 +143,7 @@ class BoxReader {
 
   TForm1& Form_;
   QStringList& Transcript_;
+  QPointer<QMessageBox> Pressed_;
   QTimer Timer_;
 };
 
@@ -199,9 +203,11 @@ class AccessibilityTest : public FormFixture {
   void initTestCase() {
     QAccessible::installUpdateHandler(Listen);
     QAccessible::setActive(true);
-    QVERIFY2(true || QAccessible::isActive(),
-             "the platform has no accessibility: run on xcb with "
-             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    // The accessibility bridge switches itself on once it has found the accessibility bus.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "no accessibility: run in a session with the accessibility bus, "
+                              "on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+                              20000);
   }
 
   void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -435,6 +441,7 @@ class AccessibilityTest : public FormFixture {
       hint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
       QCoreApplication::processEvents();
     }
+    ActivateWindowOf(Form.get());
     QVERIFY(transcript.contains(QStringLiteral("press OK")));
     for (int rewrite = 0; rewrite < 3; ++rewrite) {
       press(QStringLiteral("Button221"), Named(QStringLiteral("Button221")));

@@ -64,7 +64,8 @@ void AccessibleNews::ControlsSynced() {
 
   CellButton* pending = PendingButton();
   if (pending != Pending_) {
-    if (Pending_ != nullptr) {
+    // A struck cell's button is hidden with its cell: its hiding says it all.
+    if (Pending_ != nullptr && !Pending_->isHidden()) {
       TellChecked(Pending_);
     }
     Pending_ = pending;

@@ -161,6 +161,7 @@ def main():
                     "HOME": folder, "NO_AT_BRIDGE": "0"})
         processes = Processes(marker="DBUS_SESSION_BUS_ADDRESS=" + bus)
         log = open(os.path.join(folder, "log"), "w+")
+        status = 1
         try:
             env["DISPLAY"] = start_x_server(processes, env)
             processes.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -172,17 +173,18 @@ def main():
             if program is not None:
                 processes.start([program], qt_env, cwd=folder, stdout=log, stderr=log)
             sys.stdout.flush()
-            return subprocess.run(command, env=qt_env, timeout=COMMAND_TIMEOUT).returncode
-        except (RuntimeError, subprocess.TimeoutExpired) as failure:
+            status = subprocess.run(command, env=qt_env, timeout=COMMAND_TIMEOUT).returncode
+        except (OSError, RuntimeError, subprocess.TimeoutExpired) as failure:
             print("accessibility-session:", failure, file=sys.stderr)
-            return 1
         finally:
             processes.stop_all()
+            # What the session's own processes said, when it may explain a failure.
             log.seek(0)
             output = log.read()
-            if output.strip():
-                sys.stderr.write("---- output of the processes ----\n" + output)
+            if status != 0 and output.strip():
+                sys.stderr.write("---- output of the session's processes ----\n" + output)
             log.close()
+        return status
 
 
 if __name__ == "__main__":

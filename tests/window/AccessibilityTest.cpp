@@ -474,8 +474,8 @@ class AccessibilityTest : public FormFixture {
     }
   }
 
-  // A strike: the screen reader hears the pending cell go, Panel5 take the focus with its new
-  // name and the counter change, and nothing of the struck buttons.
+  // A strike: the screen reader hears Panel5 take the focus with its new name and the counter
+  // change, and of the struck buttons only that they are hidden.
   void AStrikeIsToldByPanel5AndTheCounter() {
     ChooseMenuItem(*Form, "A1", "N2");
     ChooseCell(1, 1);
@@ -486,16 +486,13 @@ class AccessibilityTest : public FormFixture {
     const QStringList focus = Of(QAccessible::Focus);
     QVERIFY(!focus.isEmpty());
     QCOMPARE(focus.last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
+    // A hidden button is named only by its own hiding.
     for (const Heard& heard : HeardEvents()) {
-      QVERIFY2(!(heard.Type == QAccessible::Focus && heard.Hidden), qPrintable(heard.Object));
+      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide, qPrintable(heard.Object));
       QVERIFY2(heard.Name != QStringLiteral("0"), qPrintable(heard.Object));
     }
     QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Panel5: Нажатая цифра: нет")));
     QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Label2: Кол-во пар: 1")));
-    const auto checkedChange = std::ranges::find_if(HeardEvents(), [](const Heard& heard) {
-      return heard.CheckedChanged && heard.Object == QStringLiteral("Button11");
-    });
-    QVERIFY(checkedChange != HeardEvents().end());
     // Only the controls whose change matters are renamed; the cell buttons are read as the
     // player comes to them.
     for (const QString& renamed : Of(QAccessible::NameChanged)) {

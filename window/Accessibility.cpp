@@ -32,7 +32,7 @@ int& QuietDepth() {
 
 const Game* GameOf(const QWidget* control) {
   const auto* form = qobject_cast<const TForm1*>(control->window());
-  return form == nullptr ? nullptr : &const_cast<TForm1*>(form)->GameState();
+  return form == nullptr ? nullptr : &form->GameState();
 }
 
 QString WithoutAccessKey(QString text) {

@@ -50,6 +50,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
 
   // The game behind the window, for tests and benchmarks that set up a position directly.
   Game& GameState() { return Game_; }
+  const Game& GameState() const { return Game_; }
 
   // The saved-game commands of the window, with the SAVEGAME folder of the start-up.
   const SaveCommands& SavedGames() const { return SavedGames_; }

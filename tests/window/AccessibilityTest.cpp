@@ -481,8 +481,6 @@ class AccessibilityTest : public FormFixture {
     ChooseCell(1, 1);
     HeardEvents().clear();
     ChooseCell(2, 1);
-    for (const Heard& h : HeardEvents())
-      qInfo() << h.Type << h.Object << h.Name;
     const QStringList focus = Of(QAccessible::Focus);
     QVERIFY(!focus.isEmpty());
     QCOMPARE(focus.last(), QStringLiteral("Panel5: Нажатая цифра: нет"));

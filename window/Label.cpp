@@ -19,8 +19,11 @@ int TextWidth(const QFont& font, const QString& text) {
 }  // namespace
 
 Label::Label(const QString& text, const QRect& layout, QWidget* parent, Sizing sizing)
-    : QLabel(text, parent), LayoutWidth_(layout.width()), Sizing_(sizing) {
+    : QLabel(parent), LayoutWidth_(layout.width()), Sizing_(sizing) {
   setTextFormat(Qt::PlainText);
+  // Set here rather than by QLabel's constructor: while that runs, the label is a plain
+  // QLabel to assistive technology, which would describe it for good as one.
+  setText(text);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setContentsMargins(0, 0, 0, 0);
   setIndent(0);

@@ -2,11 +2,13 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "window/Accessibility.h"
 #include "window/FocusEntry.h"
 #include "window/FocusRectangle.h"
 
@@ -90,10 +92,17 @@ void PushButton::hideEvent(QHideEvent* event) {
   QAbstractButton::hideEvent(event);
 }
 
+bool PushButton::ActsOnEntry() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&PushButton::Entered));
+}
+
 void PushButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   if (FocusReallyEntered(event->reason())) {
     emit Entered();
+    if (!hasFocus()) {
+      FocusMovedOnDuringEntry(this);
+    }
   }
 }
 

@@ -27,6 +27,10 @@ class PushButton : public QAbstractButton {
   // For a button whose job is its click: the Enter key clicks it too.
   void SetClickedByEnter(bool clicked) { ClickedByEnter_ = clicked; }
 
+  // Whether the button acts when the focus enters it (something listens to Entered()) rather
+  // than on its click.
+  bool ActsOnEntry() const;
+
   QSize sizeHint() const override;
 
  signals:

@@ -10,6 +10,8 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "window/Accessibility.h"
+#include "window/AccessibleNews.h"
 #include "window/CellButton.h"
 #include "window/Cursors.h"
 #include "window/GameFace.h"
@@ -42,6 +44,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
+  InstallAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Цифрель Beta 1.10"));
   setWindowIcon(WindowIcon());
@@ -131,6 +134,7 @@ void TForm1::BoardShown() {
       CellButton* button =
           GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       button->setVisible(digit != 0);
+      const QuietCellNames quiet;
       button->setText(QString::number(digit));
     }
   }
@@ -179,11 +183,18 @@ void TForm1::SyncControls() {
   }
   for (int col = 0; col < ColumnCount; ++col) {
     const auto index = static_cast<std::size_t>(col);
-    TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
+    {
+      const QuietCellNames quiet;
+      TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
+      BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
+    }
     TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
-    BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
     BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
   }
+  if (!News_) {
+    News_ = std::make_unique<AccessibleNews>(*this);
+  }
+  News_->ControlsSynced();
 }
 
 // ---------------------------------------------------------------------------------------------

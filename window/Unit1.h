@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <QColor>
 #include <QMainWindow>
@@ -16,6 +17,7 @@ class QLabel;
 
 namespace tsifrel {
 
+class AccessibleNews;
 class BevelFrame;
 class CellButton;
 class CellGrid;
@@ -48,6 +50,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
 
   // The game behind the window, for tests and benchmarks that set up a position directly.
   Game& GameState() { return Game_; }
+  const Game& GameState() const { return Game_; }
 
   // The saved-game commands of the window, with the SAVEGAME folder of the start-up.
   const SaveCommands& SavedGames() const { return SavedGames_; }
@@ -182,6 +185,9 @@ class TForm1 final : public QMainWindow, public WindowLink {
   std::array<QAction*, MaxLevel> LevelItems{};  // N16, N21, N31, N41, N51
 
   HelpViewer* Help_ = nullptr;
+
+  // What assistive technology is told after each handler (AccessibleNews.h).
+  std::unique_ptr<AccessibleNews> News_;
 };
 
 }  // namespace tsifrel

@@ -1,0 +1,547 @@
+// The window as a screen reader sees it, through Qt's accessibility interfaces: what each cell
+// button, Panel5, the counters and UpDown1 are called, their states and actions, and the
+// events a screen reader is sent while the player makes a move, undoes it and scrolls.
+
+#include <algorithm>
+#include <utility>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "WindowTestKit.h"
+#include "window/CellButton.h"
+
+namespace tsifrel::test {
+namespace {
+
+QAccessibleInterface* Described(QWidget* control) {
+  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control);
+  Q_ASSERT(described != nullptr);
+  return described;
+}
+
+QString NameOf(QWidget* control) {
+  return Described(control)->text(QAccessible::Name);
+}
+
+// Runs an accessibility action on the control, as a screen reader asks for it.
+void Act(QWidget* control, const QString& action) {
+  QAccessibleActionInterface* actions = Described(control)->actionInterface();
+  QVERIFY(actions != nullptr);
+  QVERIFY2(actions->actionNames().contains(action), qPrintable(action));
+  actions->doAction(action);
+  QCoreApplication::processEvents();
+}
+
+void Press(QWidget* control) {
+  Act(control, QAccessibleActionInterface::pressAction());
+}
+
+// A sheet of `count` rows where no two neighbouring rows pair: row r holds the digits from
+// r % 9 + 1 onwards.
+QStringList DistinctRows(int count) {
+  const QString digits = QStringLiteral("123456789");
+  QStringList rows;
+  for (int row = 0; row < count; ++row) {
+    rows << digits.mid(row % 9) + digits.left(row % 9);
+  }
+  return rows;
+}
+
+// One event as the screen reader received it: what it was about and what that was called then.
+struct Heard {
+  QAccessible::Event Type;
+  QString Object;
+  QString Name;
+  bool Hidden = false;
+  bool CheckedChanged = false;
+};
+
+QList<Heard>& HeardEvents() {
+  static QList<Heard> heard;
+  return heard;
+}
+
+void Listen(QAccessibleEvent* event) {
+  QAccessibleInterface* source = event->accessibleInterface();
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  Heard heard{event->type(), event->object() ? event->object()->objectName() : QString(),
+              source ? source->text(QAccessible::Name) : QString(),
+              widget != nullptr && widget->isHidden()};
+  if (event->type() == QAccessible::StateChanged) {
+    heard.CheckedChanged =
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
+  }
+  HeardEvents() << heard;
+}
+
+QStringList Of(QAccessible::Event type) {
+  QStringList found;
+  for (const Heard& heard : HeardEvents()) {
+    if (heard.Type == type) {
+      found << heard.Object + QStringLiteral(": ") + heard.Name;
+    }
+  }
+  return found;
+}
+
+// The first object under `root`, depth first, whose name is `name`.
+QAccessibleInterface* FindNamed(QAccessibleInterface* root, const QString& name) {
+  if (root->text(QAccessible::Name) == name) {
+    return root;
+  }
+  for (int index = 0; index < root->childCount(); ++index) {
+    if (QAccessibleInterface* child = root->child(index); child != nullptr) {
+      if (QAccessibleInterface* found = FindNamed(child, name); found != nullptr) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Reads each message box of the window as a screen reader gets it and presses its OK button
+// with the press action; the main window becomes active again afterwards.
+class BoxReader {
+ public:
+  BoxReader(TForm1& form, QStringList& transcript) : Form_(form), Transcript_(transcript) {
+    QObject::connect(&Timer_, &QTimer::timeout, [this] { Poll(); });
+    Timer_.start(10);
+  }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box == Pressed_) {
+      return;
+    }
+    // Qt's press of a push button is an animated click, which takes a moment to close the box.
+    Pressed_ = box;
+    QAccessibleInterface* described = Described(box);
+    Transcript_ << QStringLiteral("box (%1): %2 / %3")
+                       .arg(described->role() == QAccessible::AlertMessage
+                                ? QStringLiteral("alert")
+                                : QString::number(described->role()),
+                            described->text(QAccessible::Name),
+                            described->text(QAccessible::Value));
+    if (QAccessibleInterface* ok = FindNamed(described, QStringLiteral("OK")); ok != nullptr) {
+      Transcript_ << QStringLiteral("press OK");
+      ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+      Transcript_ << QStringLiteral("(no OK button found)");
+      box->buttons().constFirst()->click();
+    }
+    QTimer::singleShot(0, &Form_, [form = &Form_] { form->activateWindow(); });
+  }
+
+  TForm1& Form_;
+  QStringList& Transcript_;
+  QPointer<QMessageBox> Pressed_;
+  QTimer Timer_;
+};
+
+enum class Position {
+  Opening,
+  PendingFirstCell,
+  AfterStrike,
+  AfterUndo,
+  AfterRewrite,
+  ScrolledLongSheet,
+  PendingCellScrolledAbove,
+};
+
+}  // namespace
+
+class AccessibilityTest : public FormFixture {
+  Q_OBJECT
+
+ private:
+  void ChooseCell(int windowRow, int col) { Press(CellButtonAt(*Form, windowRow, col)); }
+  QWidget* Named(const QString& name) { return Control(*Form, name); }
+
+  void SetUp(Position position) {
+    switch (position) {
+      case Position::Opening:
+        ChooseMenuItem(*Form, "A1", "N2");
+        break;
+      case Position::PendingFirstCell:
+        ChooseMenuItem(*Form, "A1", "N2");
+        ChooseCell(1, 2);
+        break;
+      case Position::AfterStrike:
+        ChooseMenuItem(*Form, "A1", "N2");
+        ChooseCell(1, 1);
+        ChooseCell(2, 1);
+        break;
+      case Position::AfterUndo:
+        SetUp(Position::AfterStrike);
+        Press(Named(QStringLiteral("BitBtn1")));
+        break;
+      case Position::AfterRewrite:
+        ChooseMenuItem(*Form, "A1", "N2");
+        Press(Named(QStringLiteral("Button221")));
+        break;
+      case Position::ScrolledLongSheet:
+        ShowSheet(*Form, DistinctRows(40), 10);
+        break;
+      case Position::PendingCellScrolledAbove:
+        ShowSheet(*Form, DistinctRows(40), 10);
+        ChooseCell(1, 1);
+        Act(Named(QStringLiteral("UpDown1")), QAccessibleActionInterface::decreaseAction());
+        break;
+    }
+  }
+
+ private slots:
+  void initTestCase() {
+    QAccessible::installUpdateHandler(Listen);
+    QAccessible::setActive(true);
+    // The accessibility bridge switches itself on once it has found the accessibility bus.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "no accessibility: run in a session with the accessibility bus, "
+                              "on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+                              20000);
+  }
+
+  void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+  // What each control is called, and whether it holds the pending first cell, in a table of
+  // positions.
+  void NamesAndStates_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    const auto add = [](const char* row, Position position, const char* control, const char* name,
+                        bool checked = false) {
+      QTest::newRow(row) << static_cast<int>(position) << QString::fromLatin1(control)
+                         << QString::fromUtf8(name) << checked;
+    };
+    using P = Position;
+    add("opening: first cell", P::Opening, "Button11", "1, строка 1, столбец 1");
+    add("opening: last digit", P::Opening, "Button39", "9, строка 3, столбец 9");
+    add("opening: past the sheet", P::Opening, "Button41", "пусто, строка 4, столбец 1");
+    add("opening: top edge", P::Opening, "Button1", "выше нет цифр, столбец 1");
+    add("opening: bottom edge", P::Opening, "Button219", "ниже нет цифр, столбец 9");
+    add("opening: Panel5", P::Opening, "Panel5", "Нажатая цифра: нет");
+    add("opening: pairs", P::Opening, "Label2", "Кол-во пар: 0");
+    add("opening: rows", P::Opening, "Label4", "Кол-во строк: 0");
+    add("opening: rewrite", P::Opening, "Button221", "Прокрутка");
+    add("opening: undo", P::Opening, "BitBtn1", "Undo");
+    add("opening: scroll", P::Opening, "UpDown1", "Листание строк");
+    add("opening: about", P::Opening, "Panel7", "О программе");
+    add("opening: about's OK", P::Opening, "BitBtn2", "OK");
+    add("opening: background", P::Opening, "Panel8", "Параметры фона");
+    add("pending: its cell", P::PendingFirstCell, "Button12", "2, строка 1, столбец 2", true);
+    add("pending: another cell", P::PendingFirstCell, "Button11", "1, строка 1, столбец 1");
+    add("pending: Panel5", P::PendingFirstCell, "Panel5", "Нажатая цифра: 2, строка 1, столбец 2");
+    add("strike: first cell", P::AfterStrike, "Button11", "зачёркнута, строка 1, столбец 1");
+    add("strike: second cell", P::AfterStrike, "Button21", "зачёркнута, строка 2, столбец 1");
+    add("strike: Panel5", P::AfterStrike, "Panel5", "Нажатая цифра: нет");
+    add("strike: pairs", P::AfterStrike, "Label2", "Кол-во пар: 1");
+    add("undo: first cell", P::AfterUndo, "Button11", "1, строка 1, столбец 1");
+    add("undo: pairs", P::AfterUndo, "Label2", "Кол-во пар: 0");
+    add("undo: Panel5", P::AfterUndo, "Panel5", "Нажатая цифра: нет");
+    add("rewrite: written row", P::AfterRewrite, "Button41", "1, строка 4, столбец 1");
+    add("rewrite: last written", P::AfterRewrite, "Button69", "9, строка 6, столбец 9");
+    add("scrolled: first row", P::ScrolledLongSheet, "Button11", "2, строка 11, столбец 1");
+    add("scrolled: last row", P::ScrolledLongSheet, "Button209", "2, строка 30, столбец 9");
+    add("scrolled: top edge", P::ScrolledLongSheet, "Button1", "1 выше, строка 10, столбец 1");
+    add("scrolled: bottom edge", P::ScrolledLongSheet, "Button211", "4 ниже, строка 31, столбец 1");
+    add("scrolled away: edge holds the pending cell", P::PendingCellScrolledAbove, "Button1",
+        "2 выше, строка 11, столбец 1", true);
+    add("scrolled away: the grid moved on", P::PendingCellScrolledAbove, "Button11",
+        "3, строка 12, столбец 1");
+    add("scrolled away: Panel5", P::PendingCellScrolledAbove, "Panel5",
+        "Нажатая цифра: 2, строка 11, столбец 1");
+  }
+
+  void NamesAndStates() {
+    QFETCH(int, position);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    SetUp(static_cast<Position>(position));
+    QWidget* widget = Named(control);
+    QCOMPARE(NameOf(widget), name);
+    QCOMPARE(bool(Described(widget)->state().checked), checked);
+  }
+
+  // No control of the window is ever called by a bare "0", and every cell button says where
+  // it is.
+  void NoControlIsANumberOrNameless_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("opening") << static_cast<int>(Position::Opening);
+    QTest::newRow("after a strike") << static_cast<int>(Position::AfterStrike);
+    QTest::newRow("after the rewrite") << static_cast<int>(Position::AfterRewrite);
+    QTest::newRow("scrolled") << static_cast<int>(Position::ScrolledLongSheet);
+  }
+
+  void NoControlIsANumberOrNameless() {
+    QFETCH(int, position);
+    SetUp(static_cast<Position>(position));
+    for (QWidget* control : Form->ClientArea()->findChildren<QWidget*>()) {
+      const QString name = NameOf(control);
+      QVERIFY2(name != QStringLiteral("0"), qPrintable(control->objectName()));
+      if (dynamic_cast<CellButton*>(control) != nullptr) {
+        QVERIFY2(name.contains(QStringLiteral("столбец")), qPrintable(control->objectName()));
+      }
+    }
+  }
+
+  void CountersAreLabelledByTheirCaptions() {
+    for (const auto& [counter, caption] :
+         {std::pair{"Label2", "Label1"}, std::pair{"Label4", "Label3"}}) {
+      const auto related =
+          Described(Named(QString::fromLatin1(counter)))->relations(QAccessible::Label);
+      QCOMPARE(related.size(), 1);
+      QCOMPARE(related.first().first->object(), Named(QString::fromLatin1(caption)));
+    }
+  }
+
+  void UpDownIsAScrollControl() {
+    SetUp(Position::ScrolledLongSheet);
+    QAccessibleInterface* upDown = Described(Named(QStringLiteral("UpDown1")));
+    QCOMPARE(upDown->role(), QAccessible::ScrollBar);
+    QAccessibleValueInterface* value = upDown->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 20);
+    QCOMPARE(value->currentValue().toInt(), 10);
+    QCOMPARE(upDown->text(QAccessible::Description), QStringLiteral("Видны строки 11–30 из 40"));
+    QVERIFY(!upDown->state().focusable);
+  }
+
+  // Increase is the up arrow: one row towards the start, and nothing past it; decrease the
+  // down arrow, and nothing past the end.
+  void IncreaseAndDecreaseScrollAsTheArrowsDo() {
+    ShowSheet(*Form, DistinctRows(22), 1);
+    QWidget* upDown = Named(QStringLiteral("UpDown1"));
+    const Game& game = Form->GameState();
+    Act(upDown, QAccessibleActionInterface::increaseAction());
+    QCOMPARE(game.TopRow, 0);
+    QCOMPARE(NameOf(CellButtonAt(*Form, 1, 1)), QStringLiteral("1, строка 1, столбец 1"));
+    Act(upDown, QAccessibleActionInterface::increaseAction());
+    QCOMPARE(game.TopRow, 0);
+    Act(upDown, QAccessibleActionInterface::decreaseAction());
+    Act(upDown, QAccessibleActionInterface::decreaseAction());
+    Act(upDown, QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(game.TopRow, 2);
+    QCOMPARE(Described(upDown)->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+  }
+
+  // Press is a click: it chooses the cell through its focus entry, and a press on the button
+  // that already holds the focus chooses nothing, as a second click does.
+  void PressChoosesACellOnce() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    ChooseCell(1, 2);
+    QCOMPARE(FocusName(), QStringLiteral("Button12"));
+    ChooseCell(1, 2);
+    const Game& game = Form->GameState();
+    QVERIFY(game.FirstChosen);
+    QCOMPARE(game.FirstCell, (CellRef{.Row = 0, .Col = 2}));
+    ChooseCell(1, 8);  // 2 and 8 are not neighbours: 8 becomes the first cell
+    QCOMPARE(NameOf(Named(QStringLiteral("Panel5"))),
+             QStringLiteral("Нажатая цифра: 8, строка 1, столбец 8"));
+    QVERIFY(!Described(CellButtonAt(*Form, 1, 2))->state().checked);
+    QVERIFY(Described(CellButtonAt(*Form, 1, 8))->state().checked);
+  }
+
+  // An edge button's press chooses the cell it shows; a hidden or disabled button's press does
+  // nothing, as no click can reach it.
+  void PressOnEdgeAndUnreachableButtons() {
+    ShowSheet(*Form, DistinctRows(40), 10);
+    Press(CellButtonAt(*Form, 0, 3));
+    const Game& game = Form->GameState();
+    QCOMPARE(game.FirstCell, (CellRef{.Row = 9, .Col = 3}));
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+    Press(CellButtonAt(*Form, 1, 3));  // row 10 holds 4 under the 3 of row 9: no pair
+    QCOMPARE(game.FirstCell, (CellRef{.Row = 10, .Col = 3}));
+
+    ChooseMenuItem(*Form, "A1", "N2");
+    ChooseCell(1, 1);
+    ChooseCell(2, 1);
+    Press(CellButtonAt(*Form, 1, 1));  // struck and hidden
+    QVERIFY(!game.FirstChosen);
+    Press(CellButtonAt(*Form, 0, 1));  // disabled: the sheet fits the view
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+  }
+
+  void PressOnUndoAndRewrite() {
+    SetUp(Position::AfterStrike);
+    Press(Named(QStringLiteral("BitBtn1")));
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("0"));
+    QCOMPARE(FocusName(), QStringLiteral("Panel5"));
+    Press(Named(QStringLiteral("Button221")));
+    QCOMPARE(Form->GameState().LastRow(), 5);
+  }
+
+  // The OK button of the About panel closes it when pressed, as its click does.
+  void PressOnAnOkButtonClicksIt() {
+    ChooseMenuItem(*Form, "N9", "N12");
+    QWidget* about = Named(QStringLiteral("Panel7"));
+    QVERIFY(about->isVisible());
+    Press(Named(QStringLiteral("BitBtn2")));
+    QVERIFY(!about->isVisible());
+  }
+
+  // A whole short game played with the accessibility actions alone, with the transcript of
+  // what the screen reader hears.
+  void PlayAGameByAccessibilityAlone() {
+    QStringList transcript;
+    const auto hear = [&transcript](const QString& what, QWidget* control) {
+      transcript << what + QStringLiteral(": ") + NameOf(control);
+      return NameOf(control);
+    };
+    const auto press = [&transcript](const QString& what, QWidget* control) {
+      transcript << QStringLiteral("press ") + what;
+      Press(control);
+    };
+    QWidget* panel5 = Named(QStringLiteral("Panel5"));
+    QWidget* pairs = Named(QStringLiteral("Label2"));
+    QWidget* rows = Named(QStringLiteral("Label4"));
+    QWidget* upDown = Named(QStringLiteral("UpDown1"));
+    QAccessibleInterface* menuBar = Described(Form->menuBar());
+
+    transcript << QStringLiteral("press menu item Новая игра");
+    QAccessibleInterface* newGame = FindNamed(menuBar, QStringLiteral("Новая игра"));
+    QVERIFY(newGame != nullptr);
+    newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    hear(QStringLiteral("focus"), QApplication::focusWidget());
+    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
+             QStringLiteral("1, строка 1, столбец 1"));
+    hear(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
+    press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("focus"), QApplication::focusWidget());
+    QCOMPARE(hear(QStringLiteral("Panel5"), panel5),
+             QStringLiteral("Нажатая цифра: 1, строка 1, столбец 1"));
+    press(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
+    hear(QStringLiteral("focus"), QApplication::focusWidget());
+    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 1"));
+    hear(QStringLiteral("Label4"), rows);
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    press(QStringLiteral("BitBtn1"), Named(QStringLiteral("BitBtn1")));
+    hear(QStringLiteral("focus"), QApplication::focusWidget());
+    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 0"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    {
+      BoxReader reader(*Form, transcript);
+      transcript << QStringLiteral("press menu bar item Подсказка");
+      QAccessibleInterface* hint = FindNamed(menuBar, QStringLiteral("Подсказка"));
+      QVERIFY(hint != nullptr);
+      hint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QCoreApplication::processEvents();
+    }
+    ActivateWindowOf(Form.get());
+    QVERIFY(transcript.contains(QStringLiteral("press OK")));
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+      press(QStringLiteral("Button221"), Named(QStringLiteral("Button221")));
+    }
+    hear(QStringLiteral("UpDown1"), upDown);
+    transcript << QStringLiteral("UpDown1 rows: ") +
+                      Described(upDown)->text(QAccessible::Description);
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    transcript << QStringLiteral("increase UpDown1");
+    Act(upDown, QAccessibleActionInterface::increaseAction());
+    transcript << QStringLiteral("UpDown1 rows: ") +
+                      Described(upDown)->text(QAccessible::Description);
+    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
+             QStringLiteral("1, строка 4, столбец 1"));
+    hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1));
+    hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1));
+
+    // The end of a game: a sheet of one pair, struck with two presses.
+    ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
+    transcript << QStringLiteral("(the game now holds one row: 1 9)");
+    press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    press(QStringLiteral("Button12"), CellButtonAt(*Form, 1, 2));
+    hear(QStringLiteral("focus"), QApplication::focusWidget());
+    QCOMPARE(hear(QStringLiteral("Panel6"), Named(QStringLiteral("Panel6"))),
+             QStringLiteral("ПОБЕДА"));
+    QVERIFY(Named(QStringLiteral("Panel6"))->isVisible());
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    for (const QString& line : transcript) {
+      qInfo().noquote() << line;
+    }
+  }
+
+  // A strike: the screen reader hears Panel5 take the focus with its new name and the counter
+  // change, and of the struck buttons only that they are hidden.
+  void AStrikeIsToldByPanel5AndTheCounter() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    ChooseCell(1, 1);
+    HeardEvents().clear();
+    ChooseCell(2, 1);
+    const QStringList focus = Of(QAccessible::Focus);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
+    // A hidden button is named only by its own hiding.
+    for (const Heard& heard : HeardEvents()) {
+      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide, qPrintable(heard.Object));
+      QVERIFY2(heard.Name != QStringLiteral("0"), qPrintable(heard.Object));
+    }
+    QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Panel5: Нажатая цифра: нет")));
+    QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Label2: Кол-во пар: 1")));
+    // Only the controls whose change matters are renamed; the cell buttons are read as the
+    // player comes to them.
+    for (const QString& renamed : Of(QAccessible::NameChanged)) {
+      QVERIFY2(!renamed.startsWith(QStringLiteral("Button")), qPrintable(renamed));
+    }
+  }
+
+  // The first choice: the focus stays on the button, which now carries the pending cell.
+  void AFirstChoiceIsToldByItsButtonAndPanel5() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    HeardEvents().clear();
+    ChooseCell(3, 5);
+    QCOMPARE(Of(QAccessible::Focus).last(), QStringLiteral("Button35: 7, строка 3, столбец 5"));
+    QVERIFY(Of(QAccessible::NameChanged)
+                .contains(QStringLiteral("Panel5: Нажатая цифра: 7, строка 3, столбец 5")));
+    QVERIFY(std::ranges::any_of(HeardEvents(), [](const Heard& heard) {
+      return heard.CheckedChanged && heard.Object == QStringLiteral("Button35");
+    }));
+  }
+
+  // Undo and the rewrite park the focus on Panel5: the last focus news is Panel5, not the
+  // button that started them.
+  void UndoAndRewriteLeaveTheFocusNewsOnPanel5() {
+    SetUp(Position::AfterStrike);
+    HeardEvents().clear();
+    Press(Named(QStringLiteral("BitBtn1")));
+    QCOMPARE(Of(QAccessible::Focus).last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
+    QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Label2: Кол-во пар: 0")));
+    HeardEvents().clear();
+    Press(Named(QStringLiteral("Button221")));
+    QCOMPARE(Of(QAccessible::Focus).last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
+  }
+
+  // A scroll tells the new position and the rows in view once, and renames no cell button.
+  void AScrollIsToldOnce() {
+    ShowSheet(*Form, DistinctRows(40), 10);
+    HeardEvents().clear();
+    Act(Named(QStringLiteral("UpDown1")), QAccessibleActionInterface::increaseAction());
+    int valueChanges = 0;
+    for (const Heard& heard : HeardEvents()) {
+      valueChanges += heard.Type == QAccessible::ValueChanged ? 1 : 0;
+      QVERIFY2(heard.Type != QAccessible::NameChanged ||
+                   !heard.Object.startsWith(QStringLiteral("Button")),
+               qPrintable(heard.Object));
+    }
+    QCOMPARE(valueChanges, 1);
+    QVERIFY(Of(QAccessible::DescriptionChanged).size() == 1);
+  }
+};
+
+}  // namespace tsifrel::test
+
+TSIFREL_WINDOW_TEST_MAIN(tsifrel::test::AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -24,6 +24,21 @@ constexpr QSize DefaultButtonSize{75, 25};
 constexpr int FocusInset = 3;
 constexpr int SmallestFocusRectangle = 9;
 
+// The caption as the button shows it: an '&' marks the access key and is not shown, "&&" shows
+// one '&'. The caption is measured by its advance, as it is laid out in the button; the size of
+// the laid-out text would add the last letter's overhang.
+QString ShownCaption(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;
+    }
+    shown += caption[i];
+  }
+  return shown;
+}
+
 }  // namespace
 
 PushButton::PushButton(QWidget* parent) : QAbstractButton(parent) {
@@ -42,7 +57,7 @@ void PushButton::paintEvent(QPaintEvent*) {
   qDrawWinButton(&painter, face, colours, isDown(), &faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
-  const int textWidth = QFontMetrics(font()).size(flags, text()).width();
+  const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownCaption(text()));
   const bool hasGlyph = !Glyph_.isNull();
   const int groupWidth = textWidth + (hasGlyph ? GlyphSize + GlyphSpacing : 0);
   int left = content.left() + (content.width() - groupWidth) / 2;

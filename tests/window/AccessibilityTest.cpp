@@ -44,17 +44,6 @@ void Press(QWidget* control) {
   Act(control, QAccessibleActionInterface::pressAction());
 }
 
-// A sheet of `count` rows where no two neighbouring rows pair: row r holds the digits from
-// r % 9 + 1 onwards.
-QStringList DistinctRows(int count) {
-  const QString digits = QStringLiteral("123456789");
-  QStringList rows;
-  for (int row = 0; row < count; ++row) {
-    rows << digits.mid(row % 9) + digits.left(row % 9);
-  }
-  return rows;
-}
-
 // One event as the screen reader received it: what it was about and what that was called then.
 struct Heard {
   QAccessible::Event Type;

@@ -42,18 +42,6 @@ void ClickArrow(TForm1& form, Arrow arrow) {
   QTest::mouseClick(upDown, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-// A sheet of `count` rows where every row differs from its neighbours: row r holds the digits
-// r % 9 + 1 and onwards, so no two cells of a column and no two neighbours in reading order
-// pair unless a test puts them there.
-QStringList DistinctRows(int count) {
-  const QString digits = QStringLiteral("123456789");
-  QStringList rows;
-  for (int row = 0; row < count; ++row) {
-    rows << digits.mid(row % 9) + digits.left(row % 9);
-  }
-  return rows;
-}
-
 // Notes the program-wide cursor each time a repaint of the board parks the focus on Panel5,
 // that is in the middle of the operation that repaints.
 class CursorAtRepaint final : public QObject {

@@ -246,6 +246,15 @@ QString ArtifactsFolder() {
   return folder;
 }
 
+QStringList DistinctRows(int count) {
+  const QString digits = QStringLiteral("123456789");
+  QStringList rows;
+  for (int row = 0; row < count; ++row) {
+    rows << digits.mid(row % 9) + digits.left(row % 9);
+  }
+  return rows;
+}
+
 void PrepareApplication() {
   QStandardPaths::setTestModeEnabled(true);
 }

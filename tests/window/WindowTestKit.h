@@ -79,6 +79,11 @@ QString GridRowText(const TForm1& form, int windowRow);
 // The sheet of the game as rows of nine digits ('0' for a struck cell).
 QStringList SheetText(const Game& game);
 
+// A sheet of `count` rows where every row differs from its neighbours: row r holds the digits
+// r % 9 + 1 and onwards, so no two cells of a column and no two neighbours in reading order
+// pair unless a test puts them there.
+QStringList DistinctRows(int count);
+
 // Puts a sheet into the game and shows it the way a loaded game is shown: a game in
 // progress, the view at `topRow`, the edge rows and the scroll range settled.
 void ShowSheet(TForm1& form, const QStringList& rows, int topRow);

@@ -6,6 +6,10 @@
 
 namespace tsifrel {
 
+// How the player left a question: with one of its two buttons, or by closing the box without
+// an answer (Escape, its close button, the desktop closing it), which calls off whatever asked.
+enum class Answer { Yes, No, Dismissed };
+
 // The engine's only way to the window. The window implements it; tests use a recording fake.
 // Everything else the window reads from Game after a handler returns, and before it shows a box.
 // The engine calls these after its handlers have started to change the game, so none of them may
@@ -21,8 +25,8 @@ class WindowLink {
   // A modal box with OK and no icon, owned by the main window.
   virtual void Message(std::string_view caption, std::string_view text) = 0;
 
-  // A modal box with Yes (the default) and No, no icon. True for Yes.
-  virtual bool Question(std::string_view caption, std::string_view text) = 0;
+  // A modal box with Yes (the default) and No, no icon.
+  virtual Answer Question(std::string_view caption, std::string_view text) = 0;
 
   // The save and open dialogs, starting in the given folder; nullopt when cancelled.
   virtual std::optional<std::filesystem::path> ChooseSaveFile(
@@ -37,7 +41,7 @@ class NoWindow final : public WindowLink {
  public:
   void BoardShown() override {}
   void Message(std::string_view, std::string_view) override {}
-  bool Question(std::string_view, std::string_view) override { return false; }
+  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
   std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
     return std::nullopt;
   }

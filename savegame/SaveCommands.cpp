@@ -39,17 +39,26 @@ void SaveCommands::N4Click() {
   Game_.StartUndoBase(std::move(baseRoom));
 }
 
-void SaveCommands::OfferSave() {
+bool SaveCommands::OfferSave() {
   if (!Game_.GameInProgress()) {
-    return;
+    return true;
   }
-  if (Link_.Question(SavePromptCaption, SavePromptText)) {
-    N4Click();
+  switch (Link_.Question(SavePromptCaption, SavePromptText)) {
+    case Answer::Yes:
+      N4Click();
+      return true;
+    case Answer::No:
+      return true;
+    case Answer::Dismissed:
+      return false;
   }
+  return false;
 }
 
 void SaveCommands::N3Click() {
-  OfferSave();
+  if (!OfferSave()) {
+    return;
+  }
   const auto file = Link_.ChooseOpenFile(Folder_);
   if (!file) {
     return;

@@ -27,7 +27,8 @@ class SaveCommands {
   // game is then unchanged.
   void N4Click();
 
-  // Open: offers to save the game in progress, asks for a file and reads it. A file that passes
+  // Open: offers to save the game in progress (a dismissed prompt ends the command there), asks
+  // for a file and reads it. A file that passes
   // its check becomes the game (Game::LoadPosition); one that fails it is deleted and ends the
   // game (Game::EndGameAfterFailedCheck); an unreadable one (ReadSaveFile), or one whose header
   // disagrees with its rows (GameCanHold), leaves the game exactly as it was. Throws SaveFileError
@@ -35,8 +36,10 @@ class SaveCommands {
   void N3Click();
 
   // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.
-  // Throws SaveFileError when that save fails.
-  void OfferSave();
+  // False when the player closed the prompt without an answer: what asked for it (Open, the
+  // closing of the window) is called off, so that no game is thrown away unasked. Throws
+  // SaveFileError when the save fails.
+  [[nodiscard]] bool OfferSave();
 
  private:
   void RejectFailedCheck(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "window/Cursors.h"
@@ -30,6 +31,7 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The answer of a box: the standard button clicked, NoButton when the box was closed without one.
 QMessageBox::StandardButton RunBox(QWidget* owner, const QString& caption, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
@@ -38,11 +40,21 @@ QMessageBox::StandardButton RunBox(QWidget* owner, const QString& caption, const
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(defaultButton);
-  box.setEscapeButton(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+  if (buttons.testFlag(QMessageBox::Ok)) {
+    box.setEscapeButton(QMessageBox::Ok);
+  } else {
+    // A question has no button that closing it could stand for: Escape and the close button
+    // click a Cancel button that is never shown, which tells a box left without an answer
+    // from a No.
+    box.addButton(QMessageBox::Cancel)->hide();
+    box.setEscapeButton(QMessageBox::Cancel);
+  }
   KeepCaptionWhole(box, caption);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+  const QMessageBox::StandardButton answer =
+      clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+  return answer == QMessageBox::Cancel ? QMessageBox::NoButton : answer;
 }
 
 }  // namespace
@@ -51,9 +63,15 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text)
   RunBox(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool AskQuestion(QWidget* owner, const QString& caption, const QString& text) {
-  return RunBox(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-         QMessageBox::Yes;
+Answer AskQuestion(QWidget* owner, const QString& caption, const QString& text) {
+  switch (RunBox(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Dismissed;
+  }
 }
 
 }  // namespace tsifrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "engine/WindowLink.h"
+
 class QWidget;
 
 namespace tsifrel {
@@ -12,8 +14,8 @@ namespace tsifrel {
 // A box with a single OK button.
 void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text);
 
-// A box with Yes (the default button) and No. True when the player answers Yes; closing the
-// box any other way answers No.
-bool AskQuestion(QWidget* owner, const QString& caption, const QString& text);
+// A box with Yes (the default button) and No, each with its access key. Escape, the box's close
+// button and the desktop closing it leave it without an answer (Answer::Dismissed).
+Answer AskQuestion(QWidget* owner, const QString& caption, const QString& text);
 
 }  // namespace tsifrel

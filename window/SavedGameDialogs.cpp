@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> ChooseSavedGameToWrite(QWidget* owner,
     if (QFileInfo::exists(file) ||
         AskQuestion(owner, dialog.windowTitle(),
                     QStringLiteral("Файл %1 не существует.\nСоздать его?")
-                        .arg(QFileInfo(file).fileName()))) {
+                        .arg(QFileInfo(file).fileName())) == Answer::Yes) {
       return ToPath(file);
     }
   }

@@ -145,7 +145,7 @@ void TForm1::Message(std::string_view caption, std::string_view text) {
   ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
 
-bool TForm1::Question(std::string_view caption, std::string_view text) {
+Answer TForm1::Question(std::string_view caption, std::string_view text) {
   SyncControls();
   return AskQuestion(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
@@ -214,10 +214,12 @@ void TForm1::FormActivate() {
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;
-// the window then closes whatever the answer, unless that save failed: the error is shown and
-// the window stays open.
+// the window then closes whether the answer was Yes or No. It stays open when the prompt was
+// closed without an answer, which would otherwise throw the game away unasked, and when the save
+// failed: the error is shown.
 void TForm1::FormCloseQuery(QCloseEvent* event) {
-  if (RunHandler(Busy::Hourglass, [this] { SavedGames_.OfferSave(); })) {
+  bool goOn = false;
+  if (RunHandler(Busy::Hourglass, [this, &goOn] { goOn = SavedGames_.OfferSave(); }) && goOn) {
     event->accept();
   } else {
     event->ignore();

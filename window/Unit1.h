@@ -66,7 +66,7 @@ class TForm1 final : public QMainWindow, public WindowLink {
   // ---- WindowLink ----
   void BoardShown() override;
   void Message(std::string_view caption, std::string_view text) override;
-  bool Question(std::string_view caption, std::string_view text) override;
+  Answer Question(std::string_view caption, std::string_view text) override;
   std::optional<std::filesystem::path> ChooseSaveFile(
       const std::filesystem::path& startFolder) override;
   std::optional<std::filesystem::path> ChooseOpenFile(

@@ -219,7 +219,7 @@ void BM_GrowToTheCap(benchmark::State& state) {
     int Messages = 0;
     void BoardShown() override {}
     void Message(std::string_view, std::string_view) override { ++Messages; }
-    bool Question(std::string_view, std::string_view) override { return false; }
+    Answer Question(std::string_view, std::string_view) override { return Answer::No; }
     std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
       return std::nullopt;
     }

@@ -21,7 +21,7 @@ class OneFileWindow final : public WindowLink {
   explicit OneFileWindow(fs::path file) : File_(std::move(file)) {}
   void BoardShown() override {}
   void Message(std::string_view, std::string_view) override {}
-  bool Question(std::string_view, std::string_view) override { return false; }
+  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
   std::optional<fs::path> ChooseSaveFile(const fs::path&) override { return File_; }
   std::optional<fs::path> ChooseOpenFile(const fs::path&) override { return File_; }
 

@@ -81,7 +81,7 @@ class ControlsAtMessage final : public WindowLink {
 
   void BoardShown() override {}
   void Message(std::string_view, std::string_view) override { Seen.push_back(Watched->Controls); }
-  bool Question(std::string_view, std::string_view) override { return false; }
+  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
   std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
     return std::nullopt;
   }

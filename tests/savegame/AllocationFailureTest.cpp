@@ -34,7 +34,7 @@ class UnfailingWindow final : public WindowLink {
     const fa::Pause pause;
     Recorded.Message(caption, text);
   }
-  bool Question(std::string_view caption, std::string_view text) override {
+  Answer Question(std::string_view caption, std::string_view text) override {
     const fa::Pause pause;
     return Recorded.Question(caption, text);
   }
@@ -104,7 +104,7 @@ class CommandAllocationFailureTest : public testing::TestWithParam<CommandCase> 
     GameInternals::ChooseCell(game, {0, 1});
     GameInternals::ChooseCell(game, {1, 1});
     RecordingLink& window = prepared->Window.Recorded;
-    window.Answers = {false};
+    window.Answers = {Answer::No};
     window.OpenChoices = {File()};
     window.SaveChoices = {File()};
     return prepared;

@@ -154,7 +154,7 @@ TEST_F(SaveCommandsTest, SaveFolderThatCannotBeCreatedIsNotReported) {
 TEST_F(SaveCommandsTest, SaveAndThePromptDoNothingWithoutAGameInProgress) {
   const GameSnapshot before(game);
   commands.N4Click();
-  commands.OfferSave();
+  EXPECT_TRUE(commands.OfferSave());
   EXPECT_THAT(window.Calls, IsEmpty());
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
@@ -214,15 +214,15 @@ TEST_F(SaveCommandsTest, SaveReplacesAnExistingFileAndLeavesNothingElseBehind) {
 TEST_F(SaveCommandsTest, ThePromptAsksAndSavesOnlyOnYes) {
   StartGameWithAMove();
   const GameSnapshot before(game);
-  window.Answers = {false};
-  commands.OfferSave();
+  window.Answers = {Answer::No};
+  EXPECT_TRUE(commands.OfferSave());
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt));
   EXPECT_EQ(GameSnapshot(game), before);
 
   window.Calls.clear();
-  window.Answers = {true};
+  window.Answers = {Answer::Yes};
   window.SaveChoices.emplace_back(SaveFolder() / "yes.sav");
-  commands.OfferSave();
+  EXPECT_TRUE(commands.OfferSave());
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
   EXPECT_TRUE(fs::exists(SaveFolder() / "yes.sav"));
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
@@ -382,7 +382,7 @@ TEST_F(SaveCommandsTest, OpenWithoutAGameInProgressShowsTheOpenDialogAtOnce) {
 TEST_F(SaveCommandsTest, OpenAfterASaveCancelledInItsPromptStillShowsTheOpenDialog) {
   StartGameWithAMove();
   const GameSnapshot before(game);
-  window.Answers = {true};
+  window.Answers = {Answer::Yes};
   commands.N3Click();
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
   EXPECT_EQ(GameSnapshot(game), before);
@@ -392,7 +392,7 @@ TEST_F(SaveCommandsTest, OpenAfterASaveCancelledInItsPromptStillShowsTheOpenDial
 TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
   StartGameWithAMove();
   const SheetRows sheet = game.Sheet;
-  window.Answers = {true};
+  window.Answers = {Answer::Yes};
   window.SaveChoices.emplace_back(SaveFolder() / "game.sav");
   commands.N3Click();
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
@@ -403,9 +403,29 @@ TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
 }
 
+// Closing the prompt without an answer keeps the game and calls off what asked for it: the
+// prompt says whether to go on, and Open shows no dialog.
+TEST_F(SaveCommandsTest, APromptClosedWithoutAnAnswerCallsOffOpenAndKeepsTheGame) {
+  StartGameWithAMove();
+  const GameSnapshot before(game);
+  window.Answers = {Answer::Dismissed};
+  EXPECT_FALSE(commands.OfferSave());
+  window.Answers = {Answer::Dismissed};
+  window.OpenChoices.emplace_back(SaveFolder() / "other.sav");
+  commands.N3Click();
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SavePrompt));
+  EXPECT_EQ(GameSnapshot(game), before);
+  EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
+
+  window.Answers = {Answer::No};
+  EXPECT_TRUE(commands.OfferSave());
+  window.Answers = {Answer::Yes};
+  EXPECT_TRUE(commands.OfferSave());
+}
+
 TEST_F(SaveCommandsTest, SaveFailingFromTheOpenPromptEndsOpenBeforeItsDialog) {
   StartGameWithAMove();
-  window.Answers = {true};
+  window.Answers = {Answer::Yes};
   window.SaveChoices.emplace_back(SaveFolder() / "missing" / "game.sav");
   EXPECT_THROW(commands.N3Click(), SaveFileError);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
@@ -475,7 +495,7 @@ TEST_F(SaveCommandsTest, AGameSavedAndOpenedAgainIsTheSameGame) {
   commands.N4Click();
   game.LevelItemClick(5);
 
-  window.Answers = {false};
+  window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
   commands.N3Click();
 
@@ -491,7 +511,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckIsDeletedAndEndsTheGame) {
   WriteBytes(file, TamperedLevel3Game());
   StartGameWithAMove();
   const GameSnapshot before(game);
-  window.Answers = {false};
+  window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
   commands.N3Click();
@@ -529,7 +549,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckButCannotBeDeletedLeavesTheGameAs
   const fs::path undeletable = "/proc/self/fd/" + std::to_string(descriptor);
   StartGameWithAMove();
   const GameSnapshot before(game);
-  window.Answers = {false};
+  window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(undeletable);
 
   commands.N3Click();
@@ -659,7 +679,7 @@ TEST_P(UnreadableFileTest, IsReportedKeptAndLeavesTheGameExactlyAsItWas) {
   const bool existed = fs::exists(file);
   StartGameWithAMove();
   const GameSnapshot before(game);
-  window.Answers = {false};
+  window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
   commands.N3Click();

@@ -25,7 +25,7 @@ class RecordingLink final : public WindowLink {
   int BoardsShown = 0;
   std::vector<Box> Messages;
   std::vector<Box> Questions;
-  std::deque<bool> Answers;  // answers to the next questions; No when empty
+  std::deque<Answer> Answers;  // answers to the next questions; No when empty
   std::deque<std::optional<std::filesystem::path>> SaveChoices;  // cancelled when empty
   std::deque<std::optional<std::filesystem::path>> OpenChoices;  // cancelled when empty
   std::vector<std::filesystem::path> DialogFolders;
@@ -38,10 +38,10 @@ class RecordingLink final : public WindowLink {
     Calls.push_back("Message " + std::string(caption) + " | " + std::string(text));
     Messages.push_back({std::string(caption), std::string(text)});
   }
-  bool Question(std::string_view caption, std::string_view text) override {
+  Answer Question(std::string_view caption, std::string_view text) override {
     Calls.push_back("Question " + std::string(caption) + " | " + std::string(text));
     Questions.push_back({std::string(caption), std::string(text)});
-    return Take(Answers).value_or(false);
+    return Take(Answers).value_or(Answer::No);
   }
   std::optional<std::filesystem::path> ChooseSaveFile(
       const std::filesystem::path& startFolder) override {

@@ -28,6 +28,35 @@ void Cancel(QDialog& dialog) {
   dialog.reject();
 }
 
+void PressEscape(QDialog& dialog) {
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+// The box's close button, or the desktop closing the box.
+void AskToClose(QDialog& dialog) {
+  dialog.close();
+}
+
+QStringList ShownButtons(const QMessageBox& box) {
+  QStringList shown;
+  for (const QAbstractButton* button : box.buttons()) {
+    if (button->isVisible()) {
+      shown << button->text();
+    }
+  }
+  return shown;
+}
+
+// A letter key (a capital letter's key code), with or without Alt, through the dialog's window
+// as the window system delivers keys, so that Alt reaches the shortcuts. A button answers its
+// access key with an animated click, which is waited for.
+void PressAccessKey(QDialog& dialog, Qt::Key key, bool withAlt) {
+  QTest::sendKeyEvent(QTest::Click, dialog.windowHandle(), key,
+                      QString(QChar(static_cast<char16_t>(key)).toLower()),
+                      withAlt ? Qt::AltModifier : Qt::NoModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 5000);
+}
+
 // Notes the program-wide cursor each time the control is disabled.
 class CursorWhenDisabled final : public QObject {
  public:
@@ -166,6 +195,68 @@ class SaveTest : public FormFixture {
     QVERIFY(box.OwnedByMainWindow);
     QCOMPARE(box.Buttons.size(), 2);
     QVERIFY(!Form->isVisible());  // "Выход" closed the window after the answer
+  }
+
+  void SavePromptClosedWithoutAnAnswerKeepsTheGame_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("fromOpen");
+    QTest::newRow("Escape, closing the window") << true << false;
+    QTest::newRow("close request, closing the window") << false << false;
+    QTest::newRow("Escape, Open") << true << true;
+    QTest::newRow("close request, Open") << false << true;
+  }
+
+  // Escape, the box's close button or the desktop closing it leaves the prompt without an
+  // answer: the window stays open with its game, and Open goes no further.
+  void SavePromptClosedWithoutAnAnswerKeepsTheGame() {
+    QFETCH(bool, byEscape);
+    QFETCH(bool, fromOpen);
+    ChooseMenuItem(*Form, "A1", "N2");
+    Click(CellButtonAt(*Form, 1, 1));
+    Click(CellButtonAt(*Form, 2, 1));
+    const QStringList sheet = SheetText(Form->GameState());
+    const DialogAnswerer answers(*Form, {byEscape ? PressEscape : AskToClose});
+    if (fromOpen) {
+      ChooseMenuItem(*Form, "A1", "N3");
+    } else {
+      QVERIFY(!Form->close());
+    }
+    QCOMPARE(answers.Seen(), QStringList({"QMessageBox"}));
+    QVERIFY(Form->isVisible());
+    QVERIFY(Form->GameState().GameInProgress());
+    QCOMPARE(SheetText(Form->GameState()), sheet);
+    QCOMPARE(CaptionOf(*Form, "Label2"), QStringLiteral("1"));
+    QVERIFY(Control(*Form, QStringLiteral("BitBtn1"))->isEnabled());
+    QVERIFY(QDir(SaveFolder).entryList(QDir::Files).isEmpty());
+  }
+
+  void SavePromptAnswersByAccessKey_data() {
+    QTest::addColumn<bool>("withAlt");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("Alt+Д") << true << 0x0414 << QStringList({"QMessageBox", "QFileDialog"});
+    QTest::newRow("Д") << false << 0x0414 << QStringList({"QMessageBox", "QFileDialog"});
+    QTest::newRow("Alt+Н") << true << 0x041D << QStringList({"QMessageBox"});
+    QTest::newRow("Н") << false << 0x041D << QStringList({"QMessageBox"});
+  }
+
+  // "Да" and "Нет" carry access keys, taken with or without Alt as in the desktop's own boxes:
+  // Yes goes on to the save dialog, No closes the window.
+  void SavePromptAnswersByAccessKey() {
+    QFETCH(bool, withAlt);
+    QFETCH(int, key);
+    QFETCH(QStringList, seen);
+    ChooseMenuItem(*Form, "A1", "N2");
+    QStringList buttons;
+    const DialogAnswerer answers(*Form, {[&](QDialog& box) {
+                                           buttons = ShownButtons(dynamic_cast<QMessageBox&>(box));
+                                           PressAccessKey(box, static_cast<Qt::Key>(key), withAlt);
+                                         },
+                                         Cancel});
+    QVERIFY(Form->close());
+    QCOMPARE(buttons, QStringList({"&Да", "&Нет"}));
+    QCOMPARE(answers.Seen(), seen);
+    QVERIFY(!Form->isVisible());
   }
 
   // Closing with a game in progress asks; Yes with the save dialog cancelled still closes.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -185,7 +186,9 @@ void BoxAnswerer::Poll() {
   seen.OwnedByMainWindow = box->parentWidget() == &Form_;
   seen.Width = box->width();
   for (QAbstractButton* button : box->buttons()) {
-    seen.Buttons << button->text();
+    if (button->isVisible()) {
+      seen.Buttons << button->text();
+    }
   }
   Seen_.push_back(seen);
   const int answer = Answers_.empty() ? QMessageBox::Ok : Answers_.front();
@@ -210,9 +213,10 @@ DialogAnswerer::~DialogAnswerer() = default;
 
 void DialogAnswerer::Poll() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (dialog == nullptr || !dialog->isVisible()) {
+  if (Answering_ || dialog == nullptr || !dialog->isVisible()) {
     return;
   }
+  const QScopedValueRollback answering(Answering_, true);
   Seen_ << QString::fromLatin1(dialog->metaObject()->className());
   if (Actions_.empty()) {
     dialog->reject();

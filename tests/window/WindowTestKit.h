@@ -95,7 +95,7 @@ struct SeenBox {
   bool HasIcon = false;
   bool ApplicationModal = false;
   bool OwnedByMainWindow = false;
-  QStringList Buttons;
+  QStringList Buttons;  // the buttons shown, with their access keys' '&'
   int Width = 0;
 };
 
@@ -137,6 +137,7 @@ class DialogAnswerer {
   std::vector<Action> Actions_;
   QStringList Seen_;
   QTimer Timer_;
+  bool Answering_ = false;  // an action that waits for its dialog to close is not answered again
 };
 
 // Types a file name (relative to the dialog's folder, or absolute) into a file dialog's name

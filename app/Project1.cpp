@@ -1,7 +1,7 @@
 // Project1: creates the main window and runs the message loop until the window has closed.
 
-#include "window/Application.h"
-#include "window/Unit1.h"
+#include "window/desktop/Application.h"
+#include "window/form/Unit1.h"
 
 int main(int, char* argv[]) {
   // The program reads no command line: Qt gets the program's name only.

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include "window/Application.h"
-#include "window/Unit1.h"
+#include "window/desktop/Application.h"
+#include "window/form/Unit1.h"
 
 namespace tsifrel {
 namespace {

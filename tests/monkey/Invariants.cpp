@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "window/CellButton.h"
-#include "window/Panel.h"
-#include "window/PushButton.h"
-#include "window/Unit1.h"
-#include "window/UpDown.h"
+#include "window/controls/CellButton.h"
+#include "window/controls/Panel.h"
+#include "window/controls/PushButton.h"
+#include "window/controls/UpDown.h"
+#include "window/form/Unit1.h"
 
 namespace tsifrel::monkey {
 namespace {

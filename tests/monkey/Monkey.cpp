@@ -7,8 +7,8 @@
 #include <QKeySequence>
 
 #include "Report.h"
-#include "window/Panel.h"
-#include "window/Unit1.h"
+#include "window/controls/Panel.h"
+#include "window/form/Unit1.h"
 
 namespace tsifrel::monkey {
 

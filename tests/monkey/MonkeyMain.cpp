@@ -20,7 +20,7 @@
 #include "Report.h"
 #include "UrlRecorder.h"
 #include "Watchdog.h"
-#include "window/Application.h"
+#include "window/desktop/Application.h"
 
 namespace {
 

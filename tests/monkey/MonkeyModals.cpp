@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "Monkey.h"
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 
 namespace tsifrel::monkey {
 namespace {

@@ -5,12 +5,12 @@
 #include <QMenuBar>
 
 #include "Monkey.h"
-#include "window/CellButton.h"
-#include "window/HelpViewer.h"
-#include "window/Panel.h"
-#include "window/RadioButton.h"
-#include "window/Unit1.h"
-#include "window/UpDown.h"
+#include "window/controls/CellButton.h"
+#include "window/controls/Panel.h"
+#include "window/controls/RadioButton.h"
+#include "window/controls/UpDown.h"
+#include "window/dialogs/HelpViewer.h"
+#include "window/form/Unit1.h"
 
 namespace tsifrel::monkey {
 namespace {

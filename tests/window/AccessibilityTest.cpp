@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "WindowTestKit.h"
-#include "window/CellButton.h"
+#include "window/controls/CellButton.h"
 
 namespace tsifrel::test {
 namespace {

@@ -17,8 +17,8 @@
 
 #include "GameSnapshot.h"
 #include "WindowTestKit.h"
-#include "window/GameFace.h"
-#include "window/ScreenPlacement.h"
+#include "window/desktop/GameFace.h"
+#include "window/desktop/ScreenPlacement.h"
 
 namespace tsifrel::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "WindowTestKit.h"
-#include "window/CellGrid.h"
-#include "window/Label.h"
-#include "window/Panel.h"
-#include "window/UpDown.h"
+#include "window/controls/CellGrid.h"
+#include "window/controls/Label.h"
+#include "window/controls/Panel.h"
+#include "window/controls/UpDown.h"
 
 namespace tsifrel::test {
 namespace {

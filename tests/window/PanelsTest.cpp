@@ -14,8 +14,8 @@
 
 #include "DeviceInFolder.h"
 #include "WindowTestKit.h"
-#include "window/CellGrid.h"
-#include "window/HelpViewer.h"
+#include "window/controls/CellGrid.h"
+#include "window/dialogs/HelpViewer.h"
 
 namespace tsifrel::test {
 

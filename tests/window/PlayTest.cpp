@@ -10,9 +10,9 @@
 
 #include "GameSnapshot.h"
 #include "WindowTestKit.h"
-#include "window/Panel.h"
-#include "window/PushButton.h"
-#include "window/UpDown.h"
+#include "window/controls/Panel.h"
+#include "window/controls/PushButton.h"
+#include "window/controls/UpDown.h"
 
 namespace tsifrel::test {
 namespace {

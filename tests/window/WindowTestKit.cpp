@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "window/Panel.h"
+#include "window/controls/Panel.h"
 
 namespace tsifrel::test {
 

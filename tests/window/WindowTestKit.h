@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "window/Application.h"
-#include "window/Unit1.h"
+#include "window/desktop/Application.h"
+#include "window/form/Unit1.h"
 
 class QAbstractButton;
 class QDialog;

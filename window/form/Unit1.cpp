@@ -1,0 +1,311 @@
+#include "window/form/Unit1.h"
+
+#include <new>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "window/access/Accessibility.h"
+#include "window/access/AccessibleNews.h"
+#include "window/controls/CellButton.h"
+#include "window/controls/Label.h"
+#include "window/controls/LayoutStyle.h"
+#include "window/controls/Panel.h"
+#include "window/controls/PushButton.h"
+#include "window/controls/UpDown.h"
+#include "window/desktop/Cursors.h"
+#include "window/desktop/GameFace.h"
+#include "window/dialogs/HelpViewer.h"
+#include "window/dialogs/MessageBoxes.h"
+#include "window/dialogs/SavedGameDialogs.h"
+
+namespace tsifrel {
+namespace {
+
+// The icon of the installed icon theme, the one the menu entry shows; without it, the drawings
+// built into the program, 16 to 256 pixels, so that the title bar and the task switcher find a
+// sharp one at any scale.
+QIcon WindowIcon() {
+  QIcon builtIn(QStringLiteral(":/tsifrel/icon.png"));
+  for (const int size : {22, 24, 32, 48, 64, 128, 256}) {
+    builtIn.addFile(QStringLiteral(":/tsifrel/icons/%1.png").arg(size), QSize(size, size));
+  }
+  return QIcon::fromTheme(QStringLiteral(TSIFREL_APP_ID), builtIn);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+  InstallAccessibility();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Цифрель Beta 1.10"));
+  setWindowIcon(WindowIcon());
+  setFont(LayoutFont(11));
+  // The window's own face whatever colours the desktop hands the application (a dark theme
+  // among them). Menus and dialogs, windows of their own, follow the desktop.
+  setPalette(GameFacePalette());
+
+  Client_ = new QWidget(this);
+  Client_->setObjectName(QStringLiteral("Form1Client"));
+  Client_->setFixedSize(ClientWidth, ClientHeight);
+  setCentralWidget(Client_);
+
+  // Creation order is stacking order: the bevels and labels lie beneath the other controls,
+  // and the overlay panels above the board.
+  CreateFrameAndCounters();
+  CreateGameControls();
+  CreateBoard();
+  CreateBanner();
+  CreateAboutPanel();
+  CreateSettingsPanel();
+  CreateMenu();
+  CreateFocusOrder();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  WatchControls();
+  PlaceOnScreen();
+
+  Help_ = new HelpViewer(this);
+
+  FormCreate();
+  SyncControls();
+}
+
+TForm1::~TForm1() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
+// The start-up steps run when the window first becomes active. A Wayland compositor may show a
+// new window without activating it (and a program there cannot ask for it), so they also run
+// once the window has been shown and the events of its showing have been handled, if it has
+// not become active by then; either way they run once.
+bool TForm1::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+      if (!StartedUp_) {
+        QMetaObject::invokeMethod(this, &TForm1::StartUp, Qt::QueuedConnection);
+      }
+      break;
+    case QEvent::WindowActivate:
+      if (!Activated_) {
+        Activated_ = true;
+        KeepFrameOnScreen();
+      }
+      StartUp();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void TForm1::StartUp() {
+  if (!StartedUp_) {
+    StartedUp_ = true;
+    FormActivate();
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormCloseQuery(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine's way to the window
+
+void TForm1::BoardShown() {
+  // The focus leaves the cell buttons first: hiding the button that holds it would otherwise
+  // pass it on to another control.
+  ParkFocusOnPanel5();
+  for (int row = 0; row < ViewRowCount; ++row) {
+    for (int col = 0; col < ColumnCount; ++col) {
+      const Cell digit =
+          Game_.ViewCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      CellButton* button =
+          GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      button->setVisible(digit != 0);
+      const QuietCellNames quiet;
+      button->setText(QString::number(digit));
+    }
+  }
+}
+
+void TForm1::Message(std::string_view caption, std::string_view text) {
+  SyncControls();
+  ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
+}
+
+Answer TForm1::Question(std::string_view caption, std::string_view text) {
+  SyncControls();
+  return AskQuestion(this, QString::fromUtf8(caption), QString::fromUtf8(text));
+}
+
+std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
+    const std::filesystem::path& startFolder) {
+  SyncControls();
+  return ChooseSavedGameToWrite(this, startFolder);
+}
+
+std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
+    const std::filesystem::path& startFolder) {
+  SyncControls();
+  return ChooseSavedGameToRead(this, startFolder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bringing the controls up to date
+
+void TForm1::SyncControls() {
+  const ControlState& controls = Game_.Controls;
+  Label2->SetCaption(QString::fromUtf8(controls.Label2));
+  Label4->SetCaption(QString::fromUtf8(controls.Label4));
+  Panel5->SetCaption(QString::fromUtf8(controls.Panel5));
+  Button221->setEnabled(controls.Button221Enabled);
+  BitBtn1->setEnabled(controls.BitBtn1Enabled);
+  N7->setEnabled(controls.N7Enabled);
+  Panel6->SetBevels(controls.Panel6BevelOuter, controls.Panel6BevelInner, Panel6->BevelWidth(),
+                    Panel6->BorderWidth());
+  Panel6->setVisible(controls.Panel6Visible);
+  UpDown1->SetRange(controls.UpDown1.Max, controls.UpDown1.Position);
+  UpDown1->setEnabled(controls.UpDown1.Enabled);
+  if (controls.CheckedLevelItem >= MinLevel && controls.CheckedLevelItem <= MaxLevel) {
+    LevelItems[static_cast<std::size_t>(controls.CheckedLevelItem - 1)]->setChecked(true);
+  }
+  for (int col = 0; col < ColumnCount; ++col) {
+    const auto index = static_cast<std::size_t>(col);
+    {
+      const QuietCellNames quiet;
+      TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
+      BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
+    }
+    TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
+    BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
+  }
+  if (!News_) {
+    News_ = std::make_unique<AccessibleNews>(*this);
+  }
+  News_->ControlsSynced();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and closing
+
+void TForm1::FormCreate() {
+  Help_->SetHelpFile(QStringLiteral(":/tsifrel/Readme.html"));
+}
+
+// The start-up steps, when the window first becomes active; they do not run again.
+void TForm1::FormActivate() {
+  Game_.FormActivate();
+  std::error_code noWorkingDirectory;
+  SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
+  SyncControls();
+  MoveFocus(GridButtons[0][0]);
+}
+
+// Closing offers to save a game in progress, the save under the hourglass as from the menu;
+// the window then closes whether the answer was Yes or No. It stays open when the prompt was
+// closed without an answer, which would otherwise throw the game away unasked, and when the save
+// failed: the error is shown.
+void TForm1::FormCloseQuery(QCloseEvent* event) {
+  bool goOn = false;
+  if (RunHandler(Busy::Hourglass, [this, &goOn] { goOn = SavedGames_.OfferSave(); }) && goOn) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+// "Выход" closes the window through the closing steps, with or without a game in progress.
+void TForm1::N6Click() {
+  close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game commands
+
+void TForm1::N2Click() {
+  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); });
+}
+
+void TForm1::LevelItemClick(int level) {
+  RunHandler(Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); });
+}
+
+void TForm1::N3Click() {
+  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); });
+}
+
+void TForm1::N4Click() {
+  RunHandler(Busy::Hourglass, [this] { SavedGames_.N4Click(); });
+}
+
+void TForm1::N7Click() {
+  RunHandler(Busy::Hourglass, [this] { Game_.N7Click(); });
+}
+
+void TForm1::Button221Enter() {
+  RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); });
+}
+
+// Undo acts only while BitBtn1 holds the keyboard focus.
+void TForm1::BitBtn1Enter() {
+  if (BitBtn1->hasFocus()) {
+    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); });
+  }
+}
+
+void TForm1::Button11Enter(const CellButton* button) {
+  RunHandler(Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); });
+}
+
+void TForm1::Button1Enter(const CellButton* button) {
+  RunHandler(Busy::No, [this, button] {
+    Game_.Button1Enter(
+        button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+        button->Col());
+    ParkFocusOnPanel5();
+  });
+}
+
+void TForm1::UpDown1ArrowClicked(Arrow arrow) {
+  RunHandler(Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); });
+}
+
+bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
+  QString failure;
+  {
+    std::optional<OverrideCursor> hourglass;
+    if (busy == Busy::Hourglass) {
+      hourglass.emplace(Qt::WaitCursor);
+    }
+    try {
+      work();
+    } catch (const std::bad_alloc&) {
+      failure = QStringLiteral("Недостаточно памяти для этого действия.");
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+    }
+    SyncControls();
+  }
+  if (!failure.isNull()) {
+    ShowError(failure);
+  }
+  return failure.isNull();
+}
+
+void TForm1::ShowError(const QString& text) {
+  ShowMessageBox(this, QStringLiteral("Цифрель"), text);
+}
+
+}  // namespace tsifrel

@@ -63,6 +63,27 @@ class ScaleTest : public FormFixture {
     CheckPicture(ControlAs<QLabel>(*Form, QStringLiteral("Image2")), scale);
   }
 
+  // The bevels of the buttons, panels, the spin control and the frame are drawn in whole layout
+  // pixels: on the screen each control is its 1x drawing enlarged, its lines as thick as the
+  // pictures' pixels.
+  void BevelsAreExactEnlargements_data() {
+    QTest::addColumn<QString>("name");
+    // Controls without a caption: a text is drawn anew at each scale.
+    for (const char* name : {"Button1", "Button215", "Panel5", "UpDown1", "Bevel1", "Bevel2"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  void BevelsAreExactEnlargements() {
+    QFETCH(QString, name);
+    const int scale = static_cast<int>(Form->devicePixelRatioF());
+    QWidget* control = Control(*Form, name);
+    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage drawing(control->size(), QImage::Format_RGB32);
+    control->render(&drawing);
+    QVERIFY(IsEnlargement(shown, drawing, scale));
+  }
+
   // The nine buttons of the top edge row look alike on the screen, pixel for pixel: each stands
   // on whole screen pixels, so no bevel or gap comes out one pixel wider in one of them.
   void EdgeButtonsAlikeOnTheScreen() {

@@ -3,14 +3,13 @@
 // number of screen pixels wide everywhere, and its pictures are exact enlargements of their 1x
 // drawings, with no colour of their own. Each scale saves a screenshot for people to look at.
 
-#include <cmath>
-
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 
 #include "WindowTestKit.h"
+#include "window/desktop/ScaleChoice.h"
 
 namespace tsifrel::test {
 namespace {
@@ -41,19 +40,34 @@ void CheckPicture(QLabel* picture, int scale) {
   QVERIFY2(IsEnlargement(shown, drawing, scale), qPrintable(picture->objectName()));
 }
 
+bool PlayerSetScale() {
+  return qEnvironmentVariableIsSet("TSIFREL_PLAYER_SCALE_FACTOR");
+}
+
 }  // namespace
 
 class ScaleTest : public FormFixture {
   Q_OBJECT
 
  private slots:
+  // The desktop's scale rounded to a whole number, or a smaller one where the window would not
+  // fit the screen at it; either way the whole window on the screen, unless the player has set
+  // Qt's scale himself.
   void WholeNumberScale() {
-    const double desktopScale = qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96;
-    QCOMPARE(Form->devicePixelRatioF(), std::round(desktopScale));
-    QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
-    QVERIFY(Form->grab().save(
-        ArtifactsFolder() +
-        QStringLiteral("/window-at-%1-dpi.png").arg(qEnvironmentVariable("TSIFREL_DESKTOP_DPI"))));
+    QCOMPARE(Form->devicePixelRatioF(), qEnvironmentVariable("TSIFREL_EXPECTED_SCALE").toDouble());
+    QCOMPARE(Form->size(), MainWindowSize);
+    if (!PlayerSetScale()) {
+      QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
+    }
+    QVERIFY(Form->grab().save(ArtifactsFolder() +
+                              QStringLiteral("/window-on-%1-at-%2-dpi.png")
+                                  .arg(qEnvironmentVariable("TSIFREL_SCREEN"),
+                                       qEnvironmentVariable("TSIFREL_DESKTOP_DPI"))));
+  }
+
+  // The scale is the program's own: the programs it starts inherit the player's setting only.
+  void ScaleFactorNotPassedOn() {
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), qgetenv("TSIFREL_PLAYER_SCALE_FACTOR"));
   }
 
   void PicturesAreExactEnlargements() {

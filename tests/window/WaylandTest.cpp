@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
@@ -73,6 +74,31 @@ class WaylandTest : public FormFixture {
     QVERIFY(QFileInfo(QStringLiteral("SAVEGAME")).isDir());
     QCOMPARE(Form->focusWidget(), CellButtonAt(*Form, 1, 1));
     QVERIFY(!Control(*Form, QStringLiteral("BitBtn1"))->isEnabled());
+  }
+
+  // Weston draws no title bar; Qt 6.4 draws its own, with the title in 14-pixel letters centred
+  // over the whole window and cut 5 pixels before its three 18-pixel buttons, which stand
+  // 5 pixels apart and 8 pixels from the right edge. The window is wide enough for the whole
+  // title, with the game at its left as laid out.
+  void WholeTitleInQtsOwnTitleBar() {
+    const QMargins frame = Form->windowHandle()->frameMargins();
+    QVERIFY2(frame.top() > 0, "no title bar drawn by Qt");
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    const int title = QFontMetrics(font).horizontalAdvance(Form->windowTitle());
+    const auto titleEnd = [&] {
+      return (Form->width() + frame.left() + frame.right() + title) / 2;
+    };
+    const auto cut = [&] {
+      return Form->width() + frame.left() + frame.right() - 8 - 3 * 18 - 2 * 5 - 5;
+    };
+    QTRY_VERIFY2(titleEnd() <= cut(),
+                 qPrintable(QStringLiteral("title to %1, cut at %2").arg(titleEnd()).arg(cut())));
+    QCOMPARE(Form->minimumSize(), Form->maximumSize());
+    QCOMPARE(Form->ClientArea()->geometry(),
+             QRect(QPoint(0, Form->menuBar()->height()),
+                   QSize(TForm1::ClientWidth, TForm1::ClientHeight)));
+    QVERIFY(CompositorTookTheFrame(*Form));
   }
 
   void MainWindowTakesEveryStateAndComesBack_data() {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +11,23 @@
 
 namespace tsifrel {
 namespace {
+
+// Qt's own title bar on Wayland (Qt 6.4's "bradient" decoration, drawn where the compositor
+// draws none, as Weston): a 3-pixel edge around the window, and the title in 14-pixel letters
+// centred over the whole width but cut where the minimize, maximize and close buttons begin,
+// three 18-pixel buttons 5 pixels apart, 8 pixels from the right edge and 5 pixels from the
+// title. The icon and its gaps on the left take less.
+constexpr int QtTitleBarEdge = 3;
+constexpr int QtTitleLetterHeight = 14;
+constexpr int QtTitleBarRightOfTitle = 5 + 3 * 18 + 2 * 5 + 8;
+
+// The width a window needs for Qt's own title bar to show its whole title.
+int WidthForTheWholeTitle(const QString& title) {
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(QtTitleLetterHeight);
+  const int titleWidth = QFontMetrics(font).horizontalAdvance(title) + 1;
+  return titleWidth + 2 * QtTitleBarRightOfTitle - 2 * QtTitleBarEdge;
+}
 
 bool IsLarge(Qt::WindowStates state) {
   return state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -47,6 +66,9 @@ class FixedSize final : public QObject {
   // the layout they have.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != Window_) {
+      if (event->type() == QEvent::Expose) {
+        MakeRoomForTheTitle(*static_cast<QWindow*>(watched));
+      }
       // The state as the platform reports it now: a report may come late, after the program has
       // asked for another state.
       if (event->type() == QEvent::WindowStateChange && Lifted_ &&
@@ -76,6 +98,34 @@ class FixedSize final : public QObject {
     Window_->setMinimumSize(0, 0);
     Window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Lifted_ = true;
+  }
+
+  // Where the title bar is Qt's own (on Wayland, a window with frame margins), a fixed window
+  // too narrow for its title grows wide enough, once; the window's contents keep their layout at
+  // its left.
+  void MakeRoomForTheTitle(const QWindow& handle) {
+    if (TitleRoomMade_ || Lifted_ || handle.frameMargins().top() <= 0 ||
+        QGuiApplication::platformName() != QStringLiteral("wayland") ||
+        Window_->minimumSize() != Window_->maximumSize()) {
+      return;
+    }
+    TitleRoomMade_ = true;
+    const int width = WidthForTheWholeTitle(handle.title());
+    if (Window_->width() >= width) {
+      return;
+    }
+    // After the expose: a resize while Qt's Wayland platform applies the compositor's
+    // configuration would not reach the compositor.
+    QMetaObject::invokeMethod(
+        this,
+        [this, width] {
+          QLayout* layout = Window_->layout();
+          if (layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize) {
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+          }
+          Window_->setFixedSize(width, Window_->height());
+        },
+        Qt::QueuedConnection);
   }
 
   // A compositor that makes the window full screen itself hands out the whole screen while the
@@ -109,6 +159,7 @@ class FixedSize final : public QObject {
   bool Lifted_ = false;
   bool RestorePending_ = false;
   QSize LargeSize_;
+  bool TitleRoomMade_ = false;
 };
 
 }  // namespace

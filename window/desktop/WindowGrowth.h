@@ -14,6 +14,11 @@ namespace tsifrel {
 // fixed size is therefore lifted as soon as the window's state changes, before that frame is
 // drawn; the game itself keeps its layout at the top left of the larger surface.
 //
+// A compositor that makes the window full screen itself hands out the size before the window
+// learns of the state; the window then takes the whole screen. Where Qt draws the title bar
+// itself (Wayland compositors that draw none, as Weston), a fixed window too narrow for the
+// whole title grows wide enough for it.
+//
 // Installed once on the application; it watches every window as it is shown.
 class WindowGrowth final : public QObject {
   Q_OBJECT

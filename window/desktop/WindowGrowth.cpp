@@ -69,11 +69,16 @@ class FixedSize final : public QObject {
       if (event->type() == QEvent::Expose) {
         MakeRoomForTheTitle(*static_cast<QWindow*>(watched));
       }
-      // The state as the platform reports it now: a report may come late, after the program has
-      // asked for another state.
-      if (event->type() == QEvent::WindowStateChange && Lifted_ &&
+      // The state as the platform reports it now (a report may come late, after the program has
+      // asked for another state); it reaches the window before the window's state signal does.
+      if (event->type() == QEvent::WindowStateChange &&
           static_cast<QWindow*>(watched)->windowStates().testFlag(Qt::WindowFullScreen)) {
-        TakeTheWholeScreen();
+        if (!Lifted_) {
+          Lift();
+        }
+        if (Lifted_) {
+          TakeTheWholeScreen();
+        }
       }
       return false;
     }

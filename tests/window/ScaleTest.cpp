@@ -3,6 +3,8 @@
 // number of screen pixels wide everywhere, and its pictures are exact enlargements of their 1x
 // drawings, with no colour of their own. Each scale saves a screenshot for people to look at.
 
+#include <cmath>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -54,8 +56,19 @@ class ScaleTest : public FormFixture {
   // fit the screen at it; either way the whole window on the screen, unless the player has set
   // Qt's scale himself.
   void WholeNumberScale() {
-    QCOMPARE(Form->devicePixelRatioF(), qEnvironmentVariable("TSIFREL_EXPECTED_SCALE").toDouble());
-    QCOMPARE(Form->size(), MainWindowSize);
+    const double scale = qEnvironmentVariable("TSIFREL_EXPECTED_SCALE").toDouble();
+    QCOMPARE(Form->devicePixelRatioF(), scale);
+    QCOMPARE(Form->ClientArea()->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+    QCOMPARE(Form->height(), MainWindowSize.height());
+    const double desktopScale =
+        std::round(qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96);
+    if (scale < desktopScale && !PlayerSetScale()) {
+      // Drawn below the desktop's scale, the window makes room for the desktop's title bar,
+      // whose letters are of the desktop's scale.
+      QTRY_VERIFY(Form->width() > MainWindowSize.width());
+    } else {
+      QCOMPARE(Form->width(), MainWindowSize.width());
+    }
     if (!PlayerSetScale()) {
       QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
     }

@@ -80,16 +80,18 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // Qt takes its scale factors only while the application is constructed: on a screen too small
   // for the window at the desktop's scale the application is constructed once more, at the
   // smaller scale, before any window exists. Qt's own options in argv count for both.
+  qreal desktopScaleOverDrawing = 1;
   if (const auto factor = FactorForTheWholeWindow()) {
     application.reset();
     argc = argumentCount;
     std::copy(arguments.begin(), arguments.end(), argv);
     const VariableWhileConstructing scaleFactor("QT_SCALE_FACTOR", *factor);
     application = ConstructApplication(argc, argv);
+    desktopScaleOverDrawing = 1 / factor->toDouble();
   }
   QApplication::setStyle(QStringLiteral("Fusion"));
   InstallQtRussian(*application);
-  new WindowGrowth(application.get());
+  new WindowGrowth(application.get(), desktopScaleOverDrawing);
   return application;
 }
 

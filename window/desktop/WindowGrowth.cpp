@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 namespace tsifrel {
 namespace {
@@ -22,11 +23,27 @@ constexpr int QtTitleLetterHeight = 14;
 constexpr int QtTitleBarRightOfTitle = 5 + 3 * 18 + 2 * 5 + 8;
 
 // The width a window needs for Qt's own title bar to show its whole title.
-int WidthForTheWholeTitle(const QString& title) {
+int WidthForQtsTitleBar(const QString& title) {
   QFont font = QGuiApplication::font();
   font.setPixelSize(QtTitleLetterHeight);
   const int titleWidth = QFontMetrics(font).horizontalAdvance(title) + 1;
   return titleWidth + 2 * QtTitleBarRightOfTitle - 2 * QtTitleBarEdge;
+}
+
+// The width a window drawn at a smaller scale than the desktop's needs for the desktop's own
+// title bar to show its whole title, as far as the program can tell: the title in bold letters
+// of the desktop's font size, with room for an icon, three buttons and the gaps between them
+// (six letter heights in all), at the desktop's scale.
+int WidthForTheDesktopsTitleBar(const QString& title, qreal desktopScaleOverDrawing) {
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0) {
+    font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
+  }
+  const QFontMetrics letters(font);
+  constexpr int iconButtonsAndGaps = 6;
+  return qCeil((letters.horizontalAdvance(title) + iconButtonsAndGaps * letters.height()) *
+               desktopScaleOverDrawing);
 }
 
 bool IsLarge(Qt::WindowStates state) {
@@ -38,7 +55,8 @@ class FixedSize final : public QObject {
  public:
   static constexpr const char* Name = "tsifrelFixedSize";
 
-  explicit FixedSize(QWidget* window) : QObject(window), Window_(window) {
+  FixedSize(QWidget* window, qreal desktopScaleOverDrawing)
+      : QObject(window), Window_(window), DesktopScaleOverDrawing_(desktopScaleOverDrawing) {
     setObjectName(Name);
     window->installEventFilter(this);
     window->windowHandle()->installEventFilter(this);
@@ -105,17 +123,22 @@ class FixedSize final : public QObject {
     Lifted_ = true;
   }
 
-  // Where the title bar is Qt's own (on Wayland, a window with frame margins), a fixed window
-  // too narrow for its title grows wide enough, once; the window's contents keep their layout at
-  // its left.
+  // Where the title bar is Qt's own (on Wayland, a window with frame margins), or the desktop's
+  // in letters of a larger scale than the window's, a fixed window too narrow for its title
+  // grows wide enough, once; the window's contents keep their layout at its left.
   void MakeRoomForTheTitle(const QWindow& handle) {
-    if (TitleRoomMade_ || Lifted_ || handle.frameMargins().top() <= 0 ||
-        QGuiApplication::platformName() != QStringLiteral("wayland") ||
-        Window_->minimumSize() != Window_->maximumSize()) {
+    if (TitleRoomMade_ || Lifted_ || Window_->minimumSize() != Window_->maximumSize()) {
+      return;
+    }
+    const bool qtsTitleBar = QGuiApplication::platformName() == QStringLiteral("wayland") &&
+                             handle.frameMargins().top() > 0;
+    if (!qtsTitleBar && DesktopScaleOverDrawing_ <= 1) {
       return;
     }
     TitleRoomMade_ = true;
-    const int width = WidthForTheWholeTitle(handle.title());
+    const int width = qtsTitleBar
+                          ? WidthForQtsTitleBar(handle.title())
+                          : WidthForTheDesktopsTitleBar(handle.title(), DesktopScaleOverDrawing_);
     if (Window_->width() >= width) {
       return;
     }
@@ -159,6 +182,7 @@ class FixedSize final : public QObject {
   }
 
   QWidget* Window_;
+  qreal DesktopScaleOverDrawing_;
   QSize Size_;
   bool LayoutFixed_ = false;
   bool Lifted_ = false;
@@ -169,7 +193,8 @@ class FixedSize final : public QObject {
 
 }  // namespace
 
-WindowGrowth::WindowGrowth(QObject* parent) : QObject(parent) {
+WindowGrowth::WindowGrowth(QObject* parent, qreal desktopScaleOverDrawing)
+    : QObject(parent), DesktopScaleOverDrawing_(desktopScaleOverDrawing) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -179,7 +204,7 @@ bool WindowGrowth::eventFilter(QObject* watched, QEvent* event) {
     QWindow* handle = widget->isWindow() ? widget->windowHandle() : nullptr;
     if (handle != nullptr && widget->findChild<QObject*>(QString::fromLatin1(FixedSize::Name),
                                                          Qt::FindDirectChildrenOnly) == nullptr) {
-      auto* fixed = new FixedSize(widget);
+      auto* fixed = new FixedSize(widget, DesktopScaleOverDrawing_);
       connect(handle, &QWindow::windowStateChanged, fixed,
               [fixed](Qt::WindowState state) { fixed->Follow(state); });
       fixed->Follow(widget->windowState());

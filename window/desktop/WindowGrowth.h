@@ -17,17 +17,24 @@ namespace tsifrel {
 // A compositor that makes the window full screen itself hands out the size before the window
 // learns of the state; the window then takes the whole screen. Where Qt draws the title bar
 // itself (Wayland compositors that draw none, as Weston), a fixed window too narrow for the
-// whole title grows wide enough for it.
+// whole title grows wide enough for it; so does one drawn at a smaller scale than the desktop's
+// (a high-resolution desktop on a small screen), whose title bar the desktop draws in letters of
+// its own scale.
 //
 // Installed once on the application; it watches every window as it is shown.
 class WindowGrowth final : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowGrowth(QObject* parent);
+  // `desktopScaleOverDrawing`: the desktop's scale over the scale the program draws at, 1 when
+  // the program draws at the desktop's scale.
+  WindowGrowth(QObject* parent, qreal desktopScaleOverDrawing);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  qreal DesktopScaleOverDrawing_;
 };
 
 }  // namespace tsifrel

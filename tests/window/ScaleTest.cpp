@@ -79,8 +79,10 @@ class ScaleTest : public FormFixture {
   }
 
   // The scale is the program's own: the programs it starts inherit the player's setting only.
+  // An application made anew at another scale keeps the program's desktop file name.
   void ScaleFactorNotPassedOn() {
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), qgetenv("TSIFREL_PLAYER_SCALE_FACTOR"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(TestDesktopFileName));
   }
 
   void PicturesAreExactEnlargements() {

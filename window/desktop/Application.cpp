@@ -82,11 +82,14 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // smaller scale, before any window exists. Qt's own options in argv count for both.
   qreal desktopScaleOverDrawing = 1;
   if (const auto factor = FactorForTheWholeWindow()) {
+    // The application's desktop file name (the Wayland app id) goes with the object.
+    const QString desktopFileName = QGuiApplication::desktopFileName();
     application.reset();
     argc = argumentCount;
     std::copy(arguments.begin(), arguments.end(), argv);
     const VariableWhileConstructing scaleFactor("QT_SCALE_FACTOR", *factor);
     application = ConstructApplication(argc, argv);
+    QGuiApplication::setDesktopFileName(desktopFileName);
     desktopScaleOverDrawing = 1 / factor->toDouble();
   }
   QApplication::setStyle(QStringLiteral("Fusion"));

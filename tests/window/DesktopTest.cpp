@@ -1,7 +1,8 @@
 // The window among the desktop's ways: the look of buttons after the board is shown again,
 // which mouse buttons act, Enter and Space on buttons, the menu bar holding the keyboard, the
-// width of the boxes, the window's place on the screen, an error that escapes a handler, and
-// the language of the texts Qt formats itself.
+// width of the boxes, the window's place on the screen, the scale and the platform the program
+// chooses on a desktop, an error that escapes a handler, and the language of the texts Qt
+// formats itself.
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@
 #include "GameSnapshot.h"
 #include "WindowTestKit.h"
 #include "window/desktop/GameFace.h"
+#include "window/desktop/PlatformChoice.h"
+#include "window/desktop/ScaleChoice.h"
 #include "window/desktop/ScreenPlacement.h"
 
 namespace tsifrel::test {
@@ -26,6 +29,35 @@ namespace {
 QAbstractButton* ButtonAt(const TForm1& form, int windowRow, int col) {
   return qobject_cast<QAbstractButton*>(CellButtonAt(form, windowRow, col));
 }
+
+// Environment variables set (or, with a null value, unset) for one test, and restored after it.
+class EnvironmentForTheTest {
+ public:
+  EnvironmentForTheTest(std::initializer_list<std::pair<const char*, QByteArray>> variables) {
+    for (const auto& [name, value] : variables) {
+      Saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+      Set(name, value);
+    }
+  }
+  ~EnvironmentForTheTest() {
+    for (const auto& [name, value] : Saved_) {
+      Set(name, value);
+    }
+  }
+  EnvironmentForTheTest(const EnvironmentForTheTest&) = delete;
+  EnvironmentForTheTest& operator=(const EnvironmentForTheTest&) = delete;
+
+ private:
+  static void Set(const char* name, const QByteArray& value) {
+    if (value.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+
+  std::vector<std::pair<const char*, QByteArray>> Saved_;
+};
 
 QImage Look(QWidget* control) {
   return control->grab().toImage();
@@ -336,6 +368,70 @@ class DesktopTest : public FormFixture {
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
     QCOMPARE(tsifrel::FramePlacement(TForm1::DesignedPosition, QSize(264, 447), available), placed);
+  }
+
+  void ScaleThatFits_data() {
+    QTest::addColumn<int>("desktopScale");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x, 1366x768") << 1 << QSize(1366, 768) << 1;
+    QTest::newRow("2x, 1366x768") << 2 << QSize(1366, 768) << 1;
+    QTest::newRow("2x, 1366x768 less a panel") << 2 << QSize(1366, 740) << 1;
+    QTest::newRow("2x, 1920x1080") << 2 << QSize(1920, 1080) << 2;
+    QTest::newRow("2x, 1920x1080 less a panel") << 2 << QSize(1920, 1032) << 2;
+    QTest::newRow("2x, just tall enough") << 2 << QSize(1920, 424 * 2 + 40 * 2) << 2;
+    QTest::newRow("2x, a pixel short") << 2 << QSize(1920, 424 * 2 + 40 * 2 - 1) << 1;
+    QTest::newRow("2x, a narrow screen") << 2 << QSize(262 * 2 + 8 * 2 - 1, 2000) << 1;
+    QTest::newRow("3x, 1920x1080") << 3 << QSize(1920, 1080) << 2;
+    QTest::newRow("3x, 3840x2160") << 3 << QSize(3840, 2160) << 3;
+    QTest::newRow("2x, smaller than the window") << 2 << QSize(200, 300) << 1;
+  }
+
+  // The desktop's whole-number scale where the window's frame fits the screen's available
+  // area at it, otherwise the largest that fits, 1 at the least.
+  void ScaleThatFits() {
+    QFETCH(int, desktopScale);
+    QFETCH(QSize, available);
+    QFETCH(int, scale);
+    QCOMPARE(tsifrel::ScaleThatFits(desktopScale, available), scale);
+  }
+
+  void PlatformForDesktop_data() {
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("GNOME") << QByteArray("GNOME") << QByteArray(":0") << QByteArray()
+                           << QByteArray("xcb");
+    QTest::newRow("Ubuntu's GNOME")
+        << QByteArray("ubuntu:GNOME") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("GNOME Classic") << QByteArray("GNOME-Classic:GNOME") << QByteArray(":0")
+                                   << QByteArray() << QByteArray("xcb");
+    QTest::newRow("an empty choice")
+        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("") << QByteArray("xcb");
+    QTest::newRow("the player's choice")
+        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
+    QTest::newRow("no X display") << QByteArray("GNOME") << QByteArray() << QByteArray()
+                                  << QByteArray();
+    QTest::newRow("KDE") << QByteArray("KDE") << QByteArray(":0") << QByteArray() << QByteArray();
+    QTest::newRow("a name that only starts so")
+        << QByteArray("GNOMEish") << QByteArray(":0") << QByteArray() << QByteArray();
+    QTest::newRow("no desktop named")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
+  }
+
+  // On GNOME the program asks for the X11 platform, unless the player has chosen one or no X
+  // display is there. (A null value leaves the variable unset.)
+  void PlatformForDesktop() {
+    QFETCH(QByteArray, desktop);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, platform);
+    const EnvironmentForTheTest environment{
+        {"XDG_CURRENT_DESKTOP", desktop}, {"DISPLAY", display}, {"QT_QPA_PLATFORM", chosen}};
+    const auto asked = tsifrel::PlatformForDesktop();
+    QCOMPARE(asked.value_or(QByteArray()), platform);
+    QCOMPARE(asked.has_value(), !platform.isNull());
   }
 
   void FrameOpensAtTheDesignedPosition() {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "WindowTestKit.h"
+#include "window/desktop/ScaleChoice.h"
 
 namespace tsifrel::test {
 namespace {
@@ -41,19 +42,47 @@ void CheckPicture(QLabel* picture, int scale) {
   QVERIFY2(IsEnlargement(shown, drawing, scale), qPrintable(picture->objectName()));
 }
 
+bool PlayerSetScale() {
+  return qEnvironmentVariableIsSet("TSIFREL_PLAYER_SCALE_FACTOR");
+}
+
 }  // namespace
 
 class ScaleTest : public FormFixture {
   Q_OBJECT
 
  private slots:
+  // The desktop's scale rounded to a whole number, or a smaller one where the window would not
+  // fit the screen at it; either way the whole window on the screen, unless the player has set
+  // Qt's scale himself.
   void WholeNumberScale() {
-    const double desktopScale = qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96;
-    QCOMPARE(Form->devicePixelRatioF(), std::round(desktopScale));
-    QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
-    QVERIFY(Form->grab().save(
-        ArtifactsFolder() +
-        QStringLiteral("/window-at-%1-dpi.png").arg(qEnvironmentVariable("TSIFREL_DESKTOP_DPI"))));
+    const double scale = qEnvironmentVariable("TSIFREL_EXPECTED_SCALE").toDouble();
+    QCOMPARE(Form->devicePixelRatioF(), scale);
+    QCOMPARE(Form->ClientArea()->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+    QCOMPARE(Form->height(), MainWindowSize.height());
+    const double desktopScale =
+        std::round(qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96);
+    if (scale < desktopScale && !PlayerSetScale()) {
+      // Drawn below the desktop's scale, the window makes room for the desktop's title bar,
+      // whose letters are of the desktop's scale.
+      QTRY_VERIFY(Form->width() > MainWindowSize.width());
+    } else {
+      QCOMPARE(Form->width(), MainWindowSize.width());
+    }
+    if (!PlayerSetScale()) {
+      QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
+    }
+    QVERIFY(Form->grab().save(ArtifactsFolder() +
+                              QStringLiteral("/window-on-%1-at-%2-dpi.png")
+                                  .arg(qEnvironmentVariable("TSIFREL_SCREEN"),
+                                       qEnvironmentVariable("TSIFREL_DESKTOP_DPI"))));
+  }
+
+  // The scale is the program's own: the programs it starts inherit the player's setting only.
+  // An application made anew at another scale keeps the program's desktop file name.
+  void ScaleFactorNotPassedOn() {
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), qgetenv("TSIFREL_PLAYER_SCALE_FACTOR"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(TestDesktopFileName));
   }
 
   void PicturesAreExactEnlargements() {
@@ -61,6 +90,27 @@ class ScaleTest : public FormFixture {
     CheckPicture(ControlAs<QLabel>(*Form, QStringLiteral("Image1")), scale);
     ChooseMenuItem(*Form, "N9", "N12");
     CheckPicture(ControlAs<QLabel>(*Form, QStringLiteral("Image2")), scale);
+  }
+
+  // The bevels of the buttons, panels, the spin control and the frame are drawn in whole layout
+  // pixels: on the screen each control is its 1x drawing enlarged, its lines as thick as the
+  // pictures' pixels.
+  void BevelsAreExactEnlargements_data() {
+    QTest::addColumn<QString>("name");
+    // Controls without a caption: a text is drawn anew at each scale.
+    for (const char* name : {"Button1", "Button215", "Panel5", "UpDown1", "Bevel1", "Bevel2"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  void BevelsAreExactEnlargements() {
+    QFETCH(QString, name);
+    const int scale = static_cast<int>(Form->devicePixelRatioF());
+    QWidget* control = Control(*Form, name);
+    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage drawing(control->size(), QImage::Format_RGB32);
+    control->render(&drawing);
+    QVERIFY(IsEnlargement(shown, drawing, scale));
   }
 
   // The nine buttons of the top edge row look alike on the screen, pixel for pixel: each stands

@@ -152,14 +152,18 @@ QString ArtifactsFolder();
 // Keeps the file dialogs' remembered folders in the user's settings apart from the tests'.
 void PrepareApplication();
 
+// The desktop file name the window tests give the application, as the program gives its own.
+inline constexpr char TestDesktopFileName[] = "tsifrel-window-test";
+
 }  // namespace tsifrel::test
 
 // The main function of a window test: the application as the program sets it up, then the
 // test object's slots.
-#define TSIFREL_WINDOW_TEST_MAIN(TestObject)                         \
-  int main(int argc, char* argv[]) {                                 \
-    const auto application = tsifrel::CreateApplication(argc, argv); \
-    tsifrel::test::PrepareApplication();                             \
-    TestObject test;                                                 \
-    return QTest::qExec(&test, argc, argv);                          \
+#define TSIFREL_WINDOW_TEST_MAIN(TestObject)                                                      \
+  int main(int argc, char* argv[]) {                                                              \
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tsifrel::test::TestDesktopFileName)); \
+    const auto application = tsifrel::CreateApplication(argc, argv);                              \
+    tsifrel::test::PrepareApplication();                                                          \
+    TestObject test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                       \
   }

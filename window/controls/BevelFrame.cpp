@@ -1,7 +1,8 @@
 #include "window/controls/BevelFrame.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
+
+#include "window/controls/Bevels.h"
 
 namespace tsifrel {
 
@@ -16,7 +17,7 @@ void BevelFrame::paintEvent(QPaintEvent*) {
   // The lines are two filled rows: Qt's shade line leaves out the last pixel of its light row.
   switch (Shape_) {
     case Shape::Box:
-      qDrawShadePanel(&painter, rect(), colours, true, 1);
+      DrawShadeBevel(painter, rect(), colours, true, 1);
       break;
     case Shape::TopLine:
       painter.fillRect(0, 0, width(), 1, colours.dark());

@@ -1,7 +1,8 @@
 #include "window/controls/Panel.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
+
+#include "window/controls/Bevels.h"
 
 namespace tsifrel {
 namespace {
@@ -15,7 +16,7 @@ QRect DrawBevel(QPainter& painter, const QRect& area, Bevel bevel, int width,
     return area;
   }
   if (bevel != Bevel::Space && !area.isEmpty()) {
-    qDrawShadePanel(&painter, area, colours, bevel == Bevel::Lowered, width);
+    DrawShadeBevel(painter, area, colours, bevel == Bevel::Lowered, width);
   }
   return area.adjusted(width, width, -width, -width);
 }
@@ -66,7 +67,7 @@ void Panel::paintEvent(QPaintEvent*) {
   QRect area = rect();
   painter.fillRect(area, colours.color(QPalette::Button));
   if (HasSingleBorder()) {
-    qDrawWinPanel(&painter, area, colours, true);
+    DrawPanelBevel(painter, area, colours, true);
     area.adjust(SingleBorderWidth, SingleBorderWidth, -SingleBorderWidth, -SingleBorderWidth);
   }
   area = DrawBevel(painter, area, Outer_, BevelWidth_, colours);

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include "window/access/Accessibility.h"
+#include "window/controls/Bevels.h"
 #include "window/controls/FocusEntry.h"
 #include "window/controls/FocusRectangle.h"
 
@@ -54,7 +54,7 @@ void PushButton::paintEvent(QPaintEvent*) {
   const QPalette& colours = palette();
   const QRect face = rect();
   const QBrush faceColour = colours.button();
-  qDrawWinButton(&painter, face, colours, isDown(), &faceColour);
+  DrawButtonBevel(painter, face, colours, isDown(), faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
   const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownCaption(text()));

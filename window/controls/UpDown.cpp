@@ -2,25 +2,24 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
-#include <qdrawutil.h>
+
+#include "window/controls/Bevels.h"
 
 namespace tsifrel {
 namespace {
 
 constexpr int ArrowHalfWidth = 4;
 
-// A small filled triangle pointing up or down, centred on `centre`.
+// A small filled triangle pointing up or down, centred on `centre`: rows of whole layout pixels,
+// ArrowHalfWidth * 2 + 1 wide at the base and one at the tip.
 void DrawArrow(QPainter& painter, const QPoint& centre, Arrow arrow, const QColor& colour) {
-  const int tip = arrow == Arrow::Up ? -ArrowHalfWidth / 2 : ArrowHalfWidth / 2;
-  const int base = arrow == Arrow::Up ? ArrowHalfWidth / 2 : -ArrowHalfWidth / 2;
-  const QPolygon triangle({centre + QPoint(0, tip), centre + QPoint(-ArrowHalfWidth, base),
-                           centre + QPoint(ArrowHalfWidth, base)});
-  painter.save();
-  painter.setPen(colour);
-  painter.setBrush(colour);
-  painter.drawPolygon(triangle);
-  painter.restore();
+  const int towardsTip = arrow == Arrow::Up ? -1 : 1;
+  const int baseRow = centre.y() - towardsTip * ArrowHalfWidth / 2;
+  for (int row = 0; row <= ArrowHalfWidth; ++row) {
+    const int halfWidth = ArrowHalfWidth - row;
+    painter.fillRect(centre.x() - halfWidth, baseRow + towardsTip * row, 2 * halfWidth + 1, 1,
+                     colour);
+  }
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void UpDown::paintEvent(QPaintEvent*) {
     const QRect half = HalfRect(arrow);
     const bool sunken = Held_ == arrow && HeldOver_;
     const QBrush face = colours.button();
-    qDrawWinButton(&painter, half, colours, sunken, &face);
+    DrawButtonBevel(painter, half, colours, sunken, face);
     DrawArrow(
         painter, half.center() + (sunken ? QPoint(1, 1) : QPoint()), arrow,
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));

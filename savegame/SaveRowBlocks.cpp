@@ -153,7 +153,8 @@ bool DecodeGroup(std::span<const char, GroupBytes> in, std::span<SheetRow, Lines
   Bytes16 total{};
   for (std::size_t v = 0; v < GroupVectors; ++v) {
     const std::size_t at = v * VectorBytes;
-    // Below its least byte a byte wraps around to above 246, so one comparison finds both.
+    // Modulo 256 a byte below its least byte gives a difference above 158: the one comparison
+    // with the range finds the bytes on either side of it.
     const Bytes16 cell = VectorAt(in, at) - VectorAt(Pattern.Least, at);
     outside |= (Bytes16)(cell > VectorAt(Pattern.Range, at));
     total += cell;  // CR and LF give 0; at most 11 x 9 in a byte

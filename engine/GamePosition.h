@@ -24,7 +24,9 @@ struct GamePosition {
 };
 
 // The same fields as GamePosition, read where they stand: what Save writes from the game without
-// a copy of its sheet. Valid as long as what it looks at stays unchanged.
+// a copy of its sheet. Valid as long as what it looks at stays unchanged, so it is never made from
+// a GamePosition that is about to go (`GamePositionView v = game.CurrentPosition();` does not
+// compile); a function that takes a view takes a GamePosition too where one is passed to it.
 struct GamePositionView {
   std::string_view PairsStruck;
   std::string_view RowsRemoved;
@@ -46,6 +48,7 @@ struct GamePositionView {
   GamePositionView(const GamePosition& position)  // NOLINT(google-explicit-constructor)
       : GamePositionView(position.PairsStruck, position.RowsRemoved, position.LastRow,
                          position.LastRowFill, position.Level, position.Rows) {}
+  GamePositionView(const GamePosition&&) = delete;
 };
 
 }  // namespace tsifrel

@@ -48,10 +48,10 @@ Lanes16 Max(Lanes16 a, Lanes16 b) {
 }
 // A comparison gives all ones in the lanes where it holds, zero elsewhere.
 template <typename Comparison>
-Lanes16 Mask(Comparison comparison) {
+constexpr Lanes16 Mask(Comparison comparison) {
   return std::bit_cast<Lanes16>(comparison);
 }
-Lanes16 Splat(std::uint8_t value) {
+constexpr Lanes16 Splat(std::uint8_t value) {
   return Lanes16{} + value;
 }
 
@@ -105,7 +105,23 @@ static_assert((NoTagNineBack & PositionBits) > TagPosition(Lanes - 1));
 using Truth = decltype(std::declval<Lanes16>() == std::declval<Lanes16>());
 using TruthLane = std::remove_cvref_t<decltype(std::declval<Truth>()[0])>;
 static_assert(sizeof(TruthLane) == 1 && std::is_signed_v<TruthLane>, "a true lane is 0xFF");
-static_assert(static_cast<std::uint8_t>(41 - static_cast<std::uint8_t>(TruthLane{-1})) == 42);
+// The same worked out on the vectors themselves: counts of 41 (and of 255, which wrap to 0) less
+// the mask of a comparison that holds in lanes 0 to 7 gain one there and stay in lanes 8 to 15.
+// Clang does not yet read a vector's lanes in a constant expression; the gcc builds check it.
+#ifndef __clang__
+constexpr bool SubtractingAMaskCounts(std::uint8_t count) {
+  constexpr Lanes16 lane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const Lanes16 counts = Splat(count) - Mask(lane < Splat(8));
+  for (int i = 0; i < Lanes; ++i) {
+    if (counts[i] != static_cast<std::uint8_t>(i < 8 ? count + 1 : count)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(SubtractingAMaskCounts(41) && SubtractingAMaskCounts(255),
+              "subtracting a comparison's mask adds one where it holds");
+#endif
 // A lane counts a byte's worth of pairs at most, and gains at most two in each sixteen (the
 // pair with its reading neighbour and the one with its column neighbour), so the counts kept
 // per lane must be collected at least every MaxSixteensPerCollect sixteens.

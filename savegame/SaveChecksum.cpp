@@ -1,16 +1,16 @@
+#include "SaveChecksum.h"
+
 #include <cstdint>
 
 #include "SaveCodec.h"
-#include "SaveRowBlocks.h"
 #include "engine/Counters.h"
 
 namespace tsifrel {
 
 // The sum is taken in unsigned 32-bit arithmetic, which wraps by definition; its bit pattern is the
 // wrapped signed sum.
-std::int32_t save_rows::SaveChecksumFromCellSum(std::size_t headerLength,
-                                                const GamePositionView& position,
-                                                std::uint64_t cellSum) {
+std::int32_t save_checksum::ChecksumOf(std::size_t headerLength, const GamePositionView& position,
+                                       std::uint64_t cellSum) {
   auto sum = static_cast<std::uint32_t>(headerLength);
   sum += static_cast<std::uint32_t>(ReadCounter(position.PairsStruck));
   sum += static_cast<std::uint32_t>(ReadCounter(position.RowsRemoved));
@@ -22,14 +22,19 @@ std::int32_t save_rows::SaveChecksumFromCellSum(std::size_t headerLength,
   return static_cast<std::int32_t>(sum);
 }
 
-std::int32_t SaveChecksum(std::size_t headerLength, const GamePositionView& position) {
+std::uint64_t save_checksum::SumOfCells(std::span<const SheetRow> rows) {
   std::uint64_t cells = 0;
-  for (const SheetRow& row : position.Rows) {
+  for (const SheetRow& row : rows) {
     for (const Cell cell : row) {
       cells += cell;
     }
   }
-  return save_rows::SaveChecksumFromCellSum(headerLength, position, cells);
+  return cells;
+}
+
+std::int32_t SaveChecksum(std::size_t headerLength, const GamePositionView& position) {
+  return save_checksum::ChecksumOf(headerLength, position,
+                                   save_checksum::SumOfCells(position.Rows));
 }
 
 }  // namespace tsifrel

@@ -59,9 +59,8 @@ std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes);
 // order the file's lines are read. The tests and the fuzzer compare DecodeSaveFile with it.
 std::optional<LoadedPosition> DecodeSaveFileLineByLine(std::string_view bytes);
 
-// The checksum that EncodeSaveFile writes for the position: a signed 32-bit sum, wrapping around
-// on overflow, of the header's length, the counters, LastRow, LastRowFill, Level, nine per row
-// and every cell.
+// The checksum that EncodeSaveFile writes for the position; what it sums is told in
+// SaveChecksum.h (save_checksum::ChecksumOf).
 std::int32_t SaveChecksum(const GamePositionView& position);
 inline std::int32_t SaveChecksum(const GamePosition& position) {
   return SaveChecksum(GamePositionView(position));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "SaveChecksum.h"
 #include "SaveCodec.h"
 #include "SaveLineShifts.h"
 #include "SaveRowBlocks.h"
@@ -206,7 +207,7 @@ std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
       break;
     }
     const std::size_t canonical =
-        save_rows::DecodeCanonicalRowLines(bytes.data() + at, n, block.data(), cellSum);
+        save_rows::DecodeCanonicalRowLines({bytes.data() + at, n * RowLineLength}, block, cellSum);
     rows.insert(rows.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(canonical));
     at += canonical * RowLineLength;
     if (canonical < n) {
@@ -223,11 +224,9 @@ std::optional<LoadedPosition> DecodeSaveFile(std::string_view bytes) {
     if (!ReadRow(lines.NextLine(), row)) {
       return std::nullopt;
     }
-    for (const Cell cell : row) {
-      cellSum += cell;
-    }
+    cellSum += save_checksum::SumOfCells({&row, 1});
   }
-  loaded.RecomputedChecksum = save_rows::SaveChecksumFromCellSum(header.size(), position, cellSum);
+  loaded.RecomputedChecksum = save_checksum::ChecksumOf(header.size(), position, cellSum);
   return loaded;
 }
 

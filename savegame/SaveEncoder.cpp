@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "SaveChecksum.h"
 #include "SaveCodec.h"
 #include "SaveLineShifts.h"
 #include "SaveRowBlocks.h"
@@ -57,12 +58,12 @@ std::string EncodeSaveFile(const GamePositionView& position) {
   std::array<char, save_rows::RowsPerBlock * RowLineLength> block;
   for (std::size_t from = 0; from < position.Rows.size(); from += save_rows::RowsPerBlock) {
     const std::size_t n = std::min(save_rows::RowsPerBlock, position.Rows.size() - from);
-    save_rows::EncodeRowLines(position.Rows.data() + from, n, block.data(), cellSum);
+    save_rows::EncodeRowLines(position.Rows.subspan(from, n), block, cellSum);
     bytes.append(block.data(), n * RowLineLength);
   }
 
   const std::string checksum =
-      PlainChecksum(save_rows::SaveChecksumFromCellSum(header.size(), position, cellSum));
+      PlainChecksum(save_checksum::ChecksumOf(header.size(), position, cellSum));
   if (checksum.size() > ColumnCount) {
     bytes.insert(checksumAt, checksum.size() - ColumnCount, '\0');
   }

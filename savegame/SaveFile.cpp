@@ -1,13 +1,10 @@
 #include "SaveFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -15,6 +12,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+
+#include "FileBytes.h"
 
 namespace tsifrel {
 namespace {
@@ -91,57 +90,6 @@ void WriteInPlace(const std::filesystem::path& file, bool isPipe, const std::str
   }
 }
 
-// Bytes read from a file, in storage that is not filled before the file's bytes go there: the
-// read is the only pass that writes it.
-class ReadBytes {
- public:
-  explicit ReadBytes(std::size_t capacity)
-      : Data_(std::make_unique_for_overwrite<char[]>(capacity)), Capacity_(capacity) {}
-
-  char* Data() { return Data_.get(); }
-  std::size_t Capacity() const { return Capacity_; }
-  std::string_view View(std::size_t size) const { return {Data_.get(), size}; }
-
-  // Room for more bytes, the first `kept` ones kept.
-  void Grow(std::size_t capacity, std::size_t kept) {
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-    std::copy_n(Data_.get(), kept, grown.get());
-    Data_ = std::move(grown);
-    Capacity_ = capacity;
-  }
-
- private:
-  std::unique_ptr<char[]> Data_;
-  std::size_t Capacity_;
-};
-
-// Reads at most MaxSaveFileBytes + 1 bytes, so that a longer file is told from one that fits, into
-// a buffer of the file's size and one byte more (the byte that tells a file that grew). nullopt
-// when reading fails or would have to wait; otherwise the number of bytes read.
-std::optional<std::size_t> ReadUpToLimit(int descriptor, ReadBytes& bytes) {
-  std::size_t filled = 0;
-  while (true) {
-    const ssize_t got = ::read(descriptor, bytes.Data() + filled, bytes.Capacity() - filled);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return std::nullopt;
-    }
-    if (got == 0) {
-      return filled;
-    }
-    filled += static_cast<std::size_t>(got);
-    if (filled > MaxSaveFileBytes) {
-      return std::nullopt;
-    }
-    if (filled == bytes.Capacity()) {
-      // The file holds more than its size said: it grew, or its size is not known beforehand.
-      bytes.Grow(std::min(2 * bytes.Capacity(), MaxSaveFileBytes + 1), filled);
-    }
-  }
-}
-
 }  // namespace
 
 void WriteSaveFile(const std::filesystem::path& file, const GamePositionView& position) {
@@ -167,12 +115,12 @@ std::optional<LoadedPosition> ReadSaveFile(const std::filesystem::path& file) {
       static_cast<std::uintmax_t>(status.st_size) > MaxSaveFileBytes) {
     return std::nullopt;
   }
-  ReadBytes bytes(std::min(static_cast<std::size_t>(status.st_size), MaxSaveFileBytes) + 1);
-  const std::optional<std::size_t> size = ReadUpToLimit(in.Get(), bytes);
-  if (!size) {
+  const std::optional<FileBytes> bytes =
+      ReadFileBytes(in.Get(), static_cast<std::size_t>(status.st_size), MaxSaveFileBytes);
+  if (!bytes) {
     return std::nullopt;
   }
-  return DecodeSaveFile(bytes.View(*size));
+  return DecodeSaveFile(bytes->View());
 }
 
 bool DeleteSaveFile(const std::filesystem::path& file) {

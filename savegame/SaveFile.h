@@ -21,6 +21,9 @@ class SaveFileError : public std::runtime_error {
 // never waited for: one that cannot take every byte at once, such as a pipe without a reader,
 // fails. Throws SaveFileError when the file cannot be created or written.
 void WriteSaveFile(const std::filesystem::path& file, const GamePositionView& position);
+inline void WriteSaveFile(const std::filesystem::path& file, const GamePosition& position) {
+  WriteSaveFile(file, GamePositionView(position));
+}
 
 // Reads and decodes the file without changing it and without waiting on it. nullopt, the verdict
 // "unreadable", for anything but a regular file (a folder, a pipe, a device), a file longer than

@@ -2,12 +2,21 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "SaveLineShifts.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+// The SSSE3 encoder is built for x86 processors whose baseline has SSE2: every x86-64, and an
+// i686 build given -msse2. It keeps its sums in SSE2 registers outside its SSSE3 function, and it
+// shares the vector helpers below, which take and give their vectors in SSE registers only where
+// SSE2 is the baseline. A plain i686 build, and every other processor, takes the portable path;
+// TSIFREL_SAVE_ROWS_PORTABLE_ONLY builds that path alone on any processor, for the tests.
+#if !defined(TSIFREL_SAVE_ROWS_PORTABLE_ONLY) && (defined(__x86_64__) || defined(__i386__)) && \
+    defined(__SSE2__)
+#define TSIFREL_SAVE_ROWS_SSSE3 1
 #include <immintrin.h>
 #endif
 
@@ -21,6 +30,11 @@ static_assert(RowsPerBlock % LinesPerGroup == 0);
 // The shifted digit '0' of the column at index i (0 to 8) of a row line.
 constexpr std::uint8_t ShiftedZero(std::size_t i) {
   return static_cast<std::uint8_t>('0' + RowShift(static_cast<int>(i) + 1));
+}
+
+// The bytes of the rows, nine to a row.
+std::span<const std::uint8_t> CellBytes(std::span<const SheetRow> rows) {
+  return {reinterpret_cast<const std::uint8_t*>(rows.data()), rows.size_bytes()};
 }
 
 // ---- Encoding: eight cells of a row at a time in a 64-bit word ----
@@ -70,6 +84,21 @@ static_assert(GroupBytes % VectorBytes == 0);
 using Bytes16 = std::uint8_t __attribute__((vector_size(VectorBytes)));
 using Words8 = std::uint16_t __attribute__((vector_size(VectorBytes)));
 
+// The vector of the sixteen bytes of `bytes` from `at` on, and back. Every vector is loaded and
+// stored through these, which check in builds with asserts that it lies within its array.
+template <typename Bytes>
+Bytes16 VectorAt(const Bytes& bytes, std::size_t at) {
+  assert(at <= std::size(bytes) && std::size(bytes) - at >= VectorBytes);
+  Bytes16 vector;
+  std::memcpy(&vector, std::data(bytes) + at, sizeof vector);
+  return vector;
+}
+template <typename Bytes>
+void StoreVectorAt(const Bytes& bytes, std::size_t at, Bytes16 vector) {
+  assert(at <= std::size(bytes) && std::size(bytes) - at >= VectorBytes);
+  std::memcpy(std::data(bytes) + at, &vector, sizeof vector);
+}
+
 // The bytes of v at even and at odd positions, each in a 16-bit lane.
 Words8 EvenBytes(Bytes16 v) {
   return (Words8)v & 0xff;
@@ -110,22 +139,24 @@ constexpr GroupPattern MakeGroupPattern() {
 
 constexpr GroupPattern Pattern = MakeGroupPattern();
 
-Bytes16 LoadVector(const void* from) {
-  Bytes16 vector;
-  std::memcpy(&vector, from, sizeof vector);
-  return vector;
-}
+// The lanes of a group's byte sums: the cells of a group add at most 2 x 11 x 9 to a lane.
+constexpr std::size_t MostPerLaneInAGroup = 2 * GroupVectors * 9;
+static_assert(MostPerLaneInAGroup * (RowsPerBlock / LinesPerGroup) <= 0xffff,
+              "the 16-bit lanes hold the sums of a block's groups");
 
 // One group of lines: false, with nothing written, unless all sixteen are canonical; else their
 // rows go to out and the sum of each byte position's cells to sums. The check takes the group as
 // vectors; the rows are then cut from the bytes the check has just loaded, eight cells and one.
-bool DecodeGroup(const char* in, SheetRow* out, Words8& sums) {
+bool DecodeGroup(std::span<const char, GroupBytes> in, std::span<SheetRow, LinesPerGroup> out,
+                 Words8& sums) {
   Bytes16 outside{};
   Bytes16 total{};
   for (std::size_t v = 0; v < GroupVectors; ++v) {
-    const Bytes16 cell =
-        LoadVector(in + v * VectorBytes) - LoadVector(&Pattern.Least[v * VectorBytes]);
-    outside |= (Bytes16)(cell > LoadVector(&Pattern.Range[v * VectorBytes]));
+    const std::size_t at = v * VectorBytes;
+    // Modulo 256 a byte below its least byte gives a difference above 158: the one comparison
+    // with the range finds the bytes on either side of it.
+    const Bytes16 cell = VectorAt(in, at) - VectorAt(Pattern.Least, at);
+    outside |= (Bytes16)(cell > VectorAt(Pattern.Range, at));
     total += cell;  // CR and LF give 0; at most 11 x 9 in a byte
   }
   std::uint64_t halves[2];
@@ -134,19 +165,20 @@ bool DecodeGroup(const char* in, SheetRow* out, Words8& sums) {
     return false;
   }
   for (std::size_t line = 0; line < LinesPerGroup; ++line) {
-    const char* const from = in + line * RowLineLength;
+    const std::span<const char, RowLineLength> from =
+        in.subspan(line * RowLineLength).first<RowLineLength>();
     // Every byte is at least its column's shifted '0': no byte borrows from the next.
-    const std::uint64_t cells = LoadWord(from) - FirstEightShifts;
+    const std::uint64_t cells = LoadWord(from.data()) - FirstEightShifts;
     std::memcpy(out[line].data(), &cells, sizeof cells);
     out[line][ColumnCount - 1] =
         static_cast<Cell>(static_cast<std::uint8_t>(from[ColumnCount - 1]) - ShiftedZero(8));
   }
-  sums += EvenBytes(total) + OddBytes(total);  // at most 2 x 99 a group
+  sums += EvenBytes(total) + OddBytes(total);
   return true;
 }
 
 // One line on its own: false when it is not canonical (out may have been written).
-bool DecodeLine(const char* in, SheetRow& out, std::uint64_t& cellSum) {
+bool DecodeLine(std::span<const char, RowLineLength> in, SheetRow& out, std::uint64_t& cellSum) {
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i < ColumnCount; ++i) {
     const auto cell = static_cast<std::uint8_t>(static_cast<std::uint8_t>(in[i]) - ShiftedZero(i));
@@ -163,20 +195,22 @@ bool DecodeLine(const char* in, SheetRow& out, std::uint64_t& cellSum) {
   return true;
 }
 
-// The sum of the bytes, sixteen at a time; at most RowsPerBlock rows' cells, so that no 16-bit lane
-// passes 255 x RowsPerBlock x 9 / 16.
-std::uint64_t SumOfBytes(const std::uint8_t* bytes, std::size_t size) {
-  static_assert(255 * RowsPerBlock * ColumnCount / VectorBytes < 65536);
+// The sum of the cells of at most RowsPerBlock rows, sixteen bytes at a time in 16-bit lanes.
+std::uint64_t SumOfBlockCells(std::span<const SheetRow> rows) {
+  static_assert(255 * RowsPerBlock * ColumnCount / VectorBytes <= 0xffff,
+                "the 16-bit lanes hold the sums of a block's cells");
+  assert(rows.size() <= RowsPerBlock);
+  const std::span<const std::uint8_t> bytes = CellBytes(rows);
   Words8 even{};
   Words8 odd{};
   std::size_t i = 0;
-  for (; i + VectorBytes <= size; i += VectorBytes) {
-    const Bytes16 v = LoadVector(bytes + i);
+  for (; bytes.size() - i >= VectorBytes; i += VectorBytes) {
+    const Bytes16 v = VectorAt(bytes, i);
     even += EvenBytes(v);
     odd += OddBytes(v);
   }
   std::uint64_t sum = SumOfLanes(even) + SumOfLanes(odd);
-  for (; i < size; ++i) {
+  for (; i < bytes.size(); ++i) {
     sum += bytes[i];
   }
   return sum;
@@ -185,11 +219,11 @@ std::uint64_t SumOfBytes(const std::uint8_t* bytes, std::size_t size) {
 // ---- Encoding sixteen rows (144 bytes) into their lines (176 bytes) with SSSE3's byte shuffle
 // ----
 
-#if defined(__x86_64__) || defined(__i386__)
-#define TSIFREL_SAVE_ROWS_SSSE3 1
+#ifdef TSIFREL_SAVE_ROWS_SSSE3
 
-constexpr std::size_t GroupRowVectors = LinesPerGroup * ColumnCount / VectorBytes;
-static_assert(LinesPerGroup * ColumnCount % VectorBytes == 0);
+constexpr std::size_t GroupRowBytes = LinesPerGroup * ColumnCount;
+constexpr std::size_t GroupRowVectors = GroupRowBytes / VectorBytes;
+static_assert(GroupRowBytes % VectorBytes == 0);
 constexpr std::size_t NoRowByte = GroupBytes;
 
 // The byte of the group's rows that byte o of its lines shows; NoRowByte for CR and LF.
@@ -230,12 +264,15 @@ constexpr bool SourcesFit() {
 }
 static_assert(SourcesFit());
 
+using GroupRows = std::array<Bytes16, GroupRowVectors>;
+
 template <std::size_t J, std::size_t... I>
-__attribute__((target("ssse3"))) inline Bytes16 GatherLineVector(const Bytes16* rows,
+__attribute__((target("ssse3"))) inline Bytes16 GatherLineVector(const GroupRows& rows,
                                                                  std::index_sequence<I...>) {
   constexpr std::size_t First = FirstSource(J);
   constexpr std::size_t Second = First + 1 < GroupRowVectors ? First + 1 : First;
-  return __builtin_shufflevector(rows[First], rows[Second], SourceIndex(J, I)...);
+  return __builtin_shufflevector(std::get<First>(rows), std::get<Second>(rows),
+                                 SourceIndex(J, I)...);
 }
 
 // The shifted digits over the cells, CR and LF in place of what the shuffle put there.
@@ -250,43 +287,65 @@ alignas(VectorBytes) constexpr std::array<std::uint8_t, GroupBytes> DigitMask = 
 
 // Also adds the group's cells to sums, in its two 64-bit lanes.
 template <std::size_t... J>
-__attribute__((target("ssse3"))) void EncodeGroupSsse3(const std::uint8_t* rows, char* out,
-                                                       __m128i& sums, std::index_sequence<J...>) {
-  Bytes16 in[GroupRowVectors];
+__attribute__((target("ssse3"))) void EncodeGroupSsse3(
+    std::span<const std::uint8_t, GroupRowBytes> rows, std::span<char, GroupBytes> out,
+    __m128i& sums, std::index_sequence<J...>) {
+  GroupRows in;
   for (std::size_t v = 0; v < GroupRowVectors; ++v) {
-    in[v] = LoadVector(rows + v * VectorBytes);
+    in[v] = VectorAt(rows, v * VectorBytes);
     sums = _mm_add_epi64(sums, _mm_sad_epu8((__m128i)in[v], _mm_setzero_si128()));
   }
-  (
-      [&] {
-        const Bytes16 line = (GatherLineVector<J>(in, std::make_index_sequence<VectorBytes>{}) &
-                              LoadVector(&DigitMask[J * VectorBytes])) +
-                             LoadVector(&Pattern.Least[J * VectorBytes]);
-        std::memcpy(out + J * VectorBytes, &line, sizeof line);
-      }(),
-      ...);
+  (StoreVectorAt(out, J * VectorBytes,
+                 (GatherLineVector<J>(in, std::make_index_sequence<VectorBytes>{}) &
+                  VectorAt(DigitMask, J * VectorBytes)) +
+                     VectorAt(Pattern.Least, J * VectorBytes)),
+   ...);
+}
+
+// The whole groups of the rows, written to the start of out; returns how many rows that was.
+std::size_t EncodeGroupsSsse3(std::span<const SheetRow> rows, LineBlock out,
+                              std::uint64_t& cellSum) {
+  const std::span<const std::uint8_t> cells = CellBytes(rows);
+  __m128i sums = _mm_setzero_si128();
+  std::size_t r = 0;
+  for (; rows.size() - r >= LinesPerGroup; r += LinesPerGroup) {
+    EncodeGroupSsse3(cells.subspan(r * ColumnCount).first<GroupRowBytes>(),
+                     out.subspan(r * RowLineLength).first<GroupBytes>(), sums,
+                     std::make_index_sequence<GroupVectors>{});
+  }
+  std::uint64_t lanes[2];
+  std::memcpy(lanes, &sums, sizeof lanes);
+  cellSum += lanes[0] + lanes[1];
+  return r;
 }
 
 bool HasSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3") != 0;
   return has;
 }
+
 #endif
 
 }  // namespace
 
-void EncodeRowLinesPortable(const SheetRow* rows, std::size_t n, char* out) {
-  for (std::size_t r = 0; r < n; ++r) {
-    char* const line = out + r * RowLineLength;
+void EncodeRowLinesPortable(std::span<const SheetRow> rows, std::span<char> out) {
+  assert(rows.size() <= RowsPerBlock && rows.size() * RowLineLength <= out.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::span<char, RowLineLength> line =
+        out.subspan(r * RowLineLength).first<RowLineLength>();
     const std::uint64_t head = AddBytes(LoadWord(rows[r].data()), FirstEightShifts);
-    std::memcpy(line, &head, sizeof head);
+    std::memcpy(line.data(), &head, sizeof head);
     if constexpr (std::endian::native == std::endian::little) {
       // Bytes 7 to 10 at once: columns 8 and 9, CR, LF.
       std::uint16_t lastTwo = 0;
       std::memcpy(&lastTwo, rows[r].data() + ColumnCount - 2, sizeof lastTwo);
       const auto tail = static_cast<std::uint32_t>(AddBytes(lastTwo, LineTail));
-      std::memcpy(line + ColumnCount - 2, &tail, sizeof tail);
+      std::memcpy(line.data() + ColumnCount - 2, &tail, sizeof tail);
     } else {
+      // Big-endian processors (s390x), which no machine of ours builds for: AddBytes and the
+      // decoder's word subtraction work byte by byte without a carry or a borrow between bytes,
+      // and WordOf lays the shifts out in memory order, so they hold in either byte order; only
+      // LineTail is laid out little-endian, so the tail goes a byte at a time here.
       line[ColumnCount - 1] =
           static_cast<char>(static_cast<std::uint8_t>(rows[r][ColumnCount - 1] + ShiftedZero(8)));
       line[ColumnCount] = '\r';
@@ -295,33 +354,41 @@ void EncodeRowLinesPortable(const SheetRow* rows, std::size_t n, char* out) {
   }
 }
 
-void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_t& cellSum) {
+void EncodeRowLines(std::span<const SheetRow> rows, LineBlock out, std::uint64_t& cellSum) {
+  assert(rows.size() <= RowsPerBlock);
   std::size_t r = 0;
 #ifdef TSIFREL_SAVE_ROWS_SSSE3
   if (HasSsse3()) {
-    __m128i sums = _mm_setzero_si128();
-    for (; n - r >= LinesPerGroup; r += LinesPerGroup) {
-      EncodeGroupSsse3(reinterpret_cast<const std::uint8_t*>(rows + r), out + r * RowLineLength,
-                       sums, std::make_index_sequence<GroupVectors>{});
-    }
-    std::uint64_t lanes[2];
-    std::memcpy(lanes, &sums, sizeof lanes);
-    cellSum += lanes[0] + lanes[1];
+    r = EncodeGroupsSsse3(rows, out, cellSum);
   }
 #endif
-  EncodeRowLinesPortable(rows + r, n - r, out + r * RowLineLength);
-  cellSum += SumOfBytes(reinterpret_cast<const std::uint8_t*>(rows + r), (n - r) * ColumnCount);
+  const std::span<const SheetRow> rest = rows.subspan(r);
+  EncodeRowLinesPortable(rest, out.subspan(r * RowLineLength));
+  cellSum += SumOfBlockCells(rest);
 }
 
-std::size_t DecodeCanonicalRowLines(const char* in, std::size_t n, SheetRow* out,
+bool EncoderUsesSsse3() {
+#ifdef TSIFREL_SAVE_ROWS_SSSE3
+  return HasSsse3();
+#else
+  return false;
+#endif
+}
+
+std::size_t DecodeCanonicalRowLines(std::span<const char> lines, RowBlock out,
                                     std::uint64_t& cellSum) {
+  assert(lines.size() % RowLineLength == 0 && lines.size() / RowLineLength <= out.size());
+  const std::size_t n = lines.size() / RowLineLength;
   std::size_t done = 0;
-  Words8 sums{};  // at most 2 x 99 x RowsPerBlock / LinesPerGroup
-  while (n - done >= LinesPerGroup && DecodeGroup(in + done * RowLineLength, out + done, sums)) {
+  Words8 sums{};
+  while (n - done >= LinesPerGroup &&
+         DecodeGroup(lines.subspan(done * RowLineLength).first<GroupBytes>(),
+                     out.subspan(done).first<LinesPerGroup>(), sums)) {
     done += LinesPerGroup;
   }
   cellSum += SumOfLanes(sums);
-  while (done < n && DecodeLine(in + done * RowLineLength, out[done], cellSum)) {
+  while (done < n && DecodeLine(lines.subspan(done * RowLineLength).first<RowLineLength>(),
+                                out[done], cellSum)) {
     ++done;
   }
   return done;

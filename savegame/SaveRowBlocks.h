@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
-#include "SaveCodec.h"
 #include "engine/Sheet.h"
 
 // The row lines of a saved game a block at a time: the encoder's and the decoder's fast paths.
@@ -18,28 +18,34 @@ inline constexpr std::size_t RowLineLength = ColumnCount + 2;
 // fewer at the end of a stretch go one at a time.
 inline constexpr std::size_t LinesPerGroup = 16;
 
-// Rows taken into the sheet or written into the file at a time; a multiple of LinesPerGroup.
+// Rows taken into the sheet or written into the file at a time; a multiple of LinesPerGroup. The
+// sums of cells kept in 16-bit lanes while a block is read or written are sized for this many rows.
 inline constexpr std::size_t RowsPerBlock = 256;
 
-// Writes the row lines of the n rows (n <= RowsPerBlock) to out, n x RowLineLength bytes, exactly
-// as the line-by-line writer would, and adds every cell to cellSum.
-// Sixteen rows at a time where the processor has SSSE3's byte shuffle, the rest one at a time.
-void EncodeRowLines(const SheetRow* rows, std::size_t n, char* out, std::uint64_t& cellSum);
+// Room for a block of rows, and for the lines of a block of rows.
+using RowBlock = std::span<SheetRow, RowsPerBlock>;
+using LineBlock = std::span<char, RowsPerBlock * RowLineLength>;
 
-// The same lines one row at a time on any processor (the rows EncodeRowLines leaves over); for the
-// tests, which compare the two.
-void EncodeRowLinesPortable(const SheetRow* rows, std::size_t n, char* out);
+// Writes the lines of the rows (at most RowsPerBlock, asserted) to the start of out, exactly as the
+// line-by-line writer would, and adds every cell to cellSum. Sixteen rows at a time where the
+// processor has SSSE3's byte shuffle (EncoderUsesSsse3), the rest one at a time.
+void EncodeRowLines(std::span<const SheetRow> rows, LineBlock out, std::uint64_t& cellSum);
 
-// Reads the leading canonical row lines of the n lines of RowLineLength bytes at in (n <=
-// RowsPerBlock): nine bytes in the shifted digit range of their columns, then CR LF. Their rows
-// go to out and their cells are added to cellSum; returns how many lines were canonical. The row
-// at out[returned value] may be overwritten when it is below n.
-std::size_t DecodeCanonicalRowLines(const char* in, std::size_t n, SheetRow* out,
+// The same lines one row at a time on any processor (the rows EncodeRowLines leaves over), to the
+// start of out, which has room for them (asserted); for the tests, which compare the two.
+void EncodeRowLinesPortable(std::span<const SheetRow> rows, std::span<char> out);
+
+// Whether EncodeRowLines takes sixteen rows at a time with SSSE3: only in a build for an x86
+// processor with SSE2 as its baseline, on a processor that has SSSE3. Everywhere else it is
+// EncodeRowLinesPortable, as in a build with TSIFREL_SAVE_ROWS_PORTABLE_ONLY defined, which leaves
+// the SSSE3 code out (the tests build the codec that way too).
+bool EncoderUsesSsse3();
+
+// Reads the leading canonical lines of `lines`, whole row lines of RowLineLength bytes (at most
+// RowsPerBlock of them, asserted): nine bytes in the shifted digit range of their columns, then CR
+// LF. Their rows go to out and their cells are added to cellSum; returns how many lines were
+// canonical. The row of out just after them may have been overwritten.
+std::size_t DecodeCanonicalRowLines(std::span<const char> lines, RowBlock out,
                                     std::uint64_t& cellSum);
-
-// The checksum of a position whose cells add up to cellSum (SaveChecksum without the pass over
-// the rows).
-std::int32_t SaveChecksumFromCellSum(std::size_t headerLength, const GamePositionView& position,
-                                     std::uint64_t cellSum);
 
 }  // namespace tsifrel::save_rows

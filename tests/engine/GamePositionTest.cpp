@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,14 @@
 
 namespace tsifrel {
 namespace {
+
+// A view is made from a position that stays, never from one about to go, whose view would look at
+// freed memory (`GamePositionView v = game.CurrentPosition();`).
+static_assert(std::is_constructible_v<GamePositionView, const GamePosition&>);
+static_assert(std::is_constructible_v<GamePositionView, GamePosition&>);
+static_assert(!std::is_constructible_v<GamePositionView, GamePosition>);
+static_assert(!std::is_constructible_v<GamePositionView, const GamePosition&&>);
+static_assert(!std::is_convertible_v<GamePosition, GamePositionView>);
 
 TEST(GamePositionTest, GameCanHoldOnlyAPositionWhoseNumbersAgreeWithItsRows) {
   const GamePosition agreeing{.PairsStruck = "0",

@@ -1,11 +1,14 @@
 // The fast paths of the codec at their boundaries: the decoder takes canonical row lines (nine
 // shifted digits, CR LF) a group and a block at a time and hands the rest to the line-by-line
 // reader at the first other line; the encoder writes the rows a block at a time. Every case here
-// is compared with the line-by-line reader, or with bytes built from the format itself.
+// is compared with the line-by-line reader, or with bytes built from the format itself. The same
+// tests run on the codec built with its portable row kernels alone (TSIFREL_PORTABLE_CODEC_TESTS).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,8 +46,15 @@ std::string CanonicalLines(std::size_t from, std::size_t count) {
 
 const std::string Head = pl::Header("0 0 2 9 1") + Crlf + pl::Checksum("147") + Crlf;
 
-// Both readers give the same verdict, the same position and the same checksums.
-void ExpectSameAsLineByLine(const std::string& bytes) {
+// What lies in memory after the bytes a reader is given: an LF and row lines, which change the
+// verdict or the rows of a reader that reads past the end of its bytes.
+const std::string PastTheEnd = "\n" + CanonicalLines(900, LinesPerGroup + 1);
+
+// Both readers give the same verdict, the same position and the same checksums. They read the
+// bytes where PastTheEnd follows them.
+void ExpectSameAsLineByLine(const std::string& file) {
+  const std::string memory = file + PastTheEnd;
+  const std::string_view bytes(memory.data(), file.size());
   const std::optional<LoadedPosition> fast = DecodeSaveFile(bytes);
   const std::optional<LoadedPosition> reference = DecodeSaveFileLineByLine(bytes);
   ASSERT_EQ(fast.has_value(), reference.has_value());
@@ -215,6 +225,50 @@ TEST(SaveFastPath, AtMostMaxRowsAreRead) {
   EXPECT_TRUE(DecodeSaveFile(Head + lines + "\x1a" + pl::Row("123456789")));
 }
 
+// ---- Groups of lines crafted byte by byte ----
+
+// Every value of every byte of a group, one byte at a time in canonical lines.
+TEST(SaveFastPath, EveryValueOfEveryByteOfAGroup) {
+  const std::string good = Head + CanonicalLines(0, 2 * LinesPerGroup);
+  for (std::size_t at = Head.size(); at < Head.size() + LinesPerGroup * save_rows::RowLineLength;
+       ++at) {
+    for (int value = 0; value < 256; ++value) {
+      std::string bytes = good;
+      bytes[at] = static_cast<char>(value);
+      SCOPED_TRACE("byte " + std::to_string(at) + " is " + std::to_string(value));
+      ExpectSameAsLineByLine(bytes);
+    }
+  }
+}
+
+// The least byte of each position of a row line: the shifted '0' of its column, CR, LF.
+std::string LeastBytesOfALine() {
+  return pl::Row("000000000") + Crlf;
+}
+
+// Whole groups of lines whose bytes all stand the same distance d (0 to 255, modulo 256) from
+// their positions' least bytes: d above each, or d above its negative. Only d = 0 above is
+// canonical; every other group holds a byte the check must find outside its range, however the
+// bytes wrap. A check that confused the two directions of its difference would take the
+// negatives' high bytes for digits and load cells outside 0 to 9.
+TEST(SaveFastPath, GroupsOfBytesAtOneDistanceFromTheirLeastBytes) {
+  const std::string least = LeastBytesOfALine();
+  for (const int direction : {1, -1}) {
+    for (int distance = 0; distance < 256; ++distance) {
+      std::string line;
+      for (const char byte : least) {
+        line += static_cast<char>(direction * static_cast<std::uint8_t>(byte) + distance);
+      }
+      std::string lines;
+      for (std::size_t i = 0; i < 2 * LinesPerGroup; ++i) {
+        lines += line;
+      }
+      SCOPED_TRACE(std::to_string(distance) + (direction > 0 ? " above" : " above the negatives"));
+      ExpectSameAsLineByLine(Head + lines);
+    }
+  }
+}
+
 // ---- The encoder a block at a time ----
 
 // The bytes of the position, built from the format: the checksum summed here, the lines by
@@ -287,9 +341,14 @@ TEST(SaveFastPath, EncoderWritesAnyCellByteAsTheFormatSays) {
   EXPECT_EQ(EncodeSaveFile(position), FromTheFormat(position));
 }
 
+using LineBlockBytes = std::array<char, RowsPerBlock * save_rows::RowLineLength>;
+
 // Where the processor offers a faster kernel (SSSE3), it writes what the portable one writes, for
 // any cell bytes and any number of rows in a block.
 TEST(SaveFastPath, EncoderKernelsWriteTheSameLines) {
+  if (!save_rows::EncoderUsesSsse3()) {
+    GTEST_SKIP() << "the encoder runs its portable kernel here: no SSSE3 kernel to compare";
+  }
   std::mt19937 random(7);
   std::vector<SheetRow> rows(RowsPerBlock);
   for (SheetRow& row : rows) {
@@ -298,11 +357,11 @@ TEST(SaveFastPath, EncoderKernelsWriteTheSameLines) {
     }
   }
   for (std::size_t n = 1; n <= RowsPerBlock; ++n) {
-    std::string kernel(n * save_rows::RowLineLength, '\0');
-    std::string portable(n * save_rows::RowLineLength, '\0');
+    LineBlockBytes kernel{};
+    LineBlockBytes portable{};
     std::uint64_t sum = 0;
-    save_rows::EncodeRowLines(rows.data(), n, kernel.data(), sum);
-    save_rows::EncodeRowLinesPortable(rows.data(), n, portable.data());
+    save_rows::EncodeRowLines(std::span(rows).first(n), kernel, sum);
+    save_rows::EncodeRowLinesPortable(std::span(rows).first(n), portable);
     std::uint64_t expected = 0;
     for (std::size_t r = 0; r < n; ++r) {
       for (const Cell cell : rows[r]) {
@@ -312,6 +371,36 @@ TEST(SaveFastPath, EncoderKernelsWriteTheSameLines) {
     ASSERT_EQ(kernel, portable) << n << " rows";
     ASSERT_EQ(sum, expected) << n << " rows";
   }
+}
+
+// The program of the portable codec runs the portable kernel; the other one the SSSE3 kernel
+// wherever the processor has SSSE3.
+TEST(SaveFastPath, TheEncoderRunsTheKernelOfItsBuild) {
+#ifdef TSIFREL_PORTABLE_CODEC_TESTS
+  EXPECT_FALSE(save_rows::EncoderUsesSsse3());
+#elif (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+  EXPECT_EQ(save_rows::EncoderUsesSsse3(), __builtin_cpu_supports("ssse3") != 0);
+#else
+  EXPECT_FALSE(save_rows::EncoderUsesSsse3());
+#endif
+}
+
+// The sums of a block's cells are kept in 16-bit lanes that hold RowsPerBlock rows: a block
+// function given more rows stops at an assert.
+TEST(SaveFastPathDeathTest, BlockFunctionsRefuseMoreRowsThanABlock) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserts are off in this build";
+#else
+  const std::vector<SheetRow> rows(RowsPerBlock + 1, SheetRow{9, 9, 9, 9, 9, 9, 9, 9, 9});
+  std::vector<char> lines((RowsPerBlock + 1) * save_rows::RowLineLength);
+  std::uint64_t sum = 0;
+  EXPECT_DEATH(save_rows::EncodeRowLines(
+                   rows, std::span(lines).first<RowsPerBlock * save_rows::RowLineLength>(), sum),
+               "RowsPerBlock");
+  const std::string canonical = CanonicalLines(0, RowsPerBlock + 1);
+  std::array<SheetRow, RowsPerBlock> block;
+  EXPECT_DEATH(save_rows::DecodeCanonicalRowLines(canonical, block, sum), "out.size()");
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "window/dialogs/ModalReturn.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -7,9 +9,10 @@
 namespace tsifrel {
 namespace {
 
+// Whether the focus can go back to a control; the program itself gives the focus to controls
+// the player cannot reach (a panel), so their focus policy does not matter.
 bool CanTakeFocus(const QWidget* control) {
-  return control != nullptr && control->isEnabled() && control->isVisible() &&
-         control->focusPolicy() != Qt::NoFocus;
+  return control != nullptr && control->isEnabled() && control->isVisible();
 }
 
 }  // namespace
@@ -32,15 +35,29 @@ bool ModalReturn::IsOwnersBox(const QWidget& window) const {
 }
 
 bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType()) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::WindowActivate && type != QEvent::Hide) || !watched->isWidgetType()) {
     return false;
   }
-  const auto* window = static_cast<const QWidget*>(watched);
-  // A box that closes while another program has the keyboard (a dialog left behind, the help
-  // viewer closed from the task bar) takes nothing from that program.
-  if (!IsOwnersBox(*window) || (!window->isModal() && !window->isActiveWindow())) {
+  auto* window = static_cast<QWidget*>(watched);
+  if (!IsOwnersBox(*window)) {
     return false;
   }
+  const auto known = std::ranges::find_if(
+      HadKeyboard_, [window](const QPointer<QWidget>& box) { return box.data() == window; });
+  if (type == QEvent::WindowActivate) {
+    if (known == HadKeyboard_.end()) {
+      HadKeyboard_.emplace_back(window);
+    }
+    return false;
+  }
+  // A box that never had the keyboard (another program kept it) takes nothing from anyone when
+  // it closes; nor does one that the window system hides (the window minimized with it).
+  if (known == HadKeyboard_.end() || event->spontaneous()) {
+    return false;
+  }
+  HadKeyboard_.erase(known);
+  std::erase_if(HadKeyboard_, [](const QPointer<QWidget>& box) { return box.isNull(); });
   // Looked at once the closing is over: a box answered with another box or a dialog (the save
   // prompt before the file dialog of Open) leaves the keyboard to that one, whose closing gives it
   // back in turn.
@@ -54,11 +71,6 @@ bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
 void ModalReturn::GiveKeyboardBack() {
   Pending_ = false;
   if (QApplication::activeModalWidget() != nullptr || !Owner_.isVisible() || Owner_.isMinimized()) {
-    return;
-  }
-  // The player may have turned to another window of the program meanwhile; that one keeps it.
-  const QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && active != &Owner_ && active->isVisible()) {
     return;
   }
   if (QWidget* target = FocusTarget(); target != nullptr && Owner_.focusWidget() != target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -10,11 +11,11 @@ class QWidget;
 namespace tsifrel {
 
 // Gives the keyboard back to a window when a box or a dialog it owns closes (a message box, a
-// file dialog, the colour dialog, the help viewer: any window whose parent it is). Once the
-// closed window leaves none of the owner's boxes open, the owner is made the active window again
-// (the desktop is asked to activate it, as its window manager does when it is kind) and its
-// keyboard focus goes back to the control that held it. Qt tells that focus as a returning one
-// (Qt::ActiveWindowFocusReason), which no control counts as being entered.
+// file dialog, the colour dialog, the help viewer: any window whose parent it is) that had the
+// keyboard. Once no box is left open, the owner is made the active window again
+// (the desktop is asked to activate it; a window manager's own choice may be another window) and
+// its keyboard focus goes back to the control that held it. Qt tells that focus as a returning
+// one (Qt::ActiveWindowFocusReason), which no control counts as being entered.
 //
 // Where the focus returns is the owner's focus child while that is one of `ownControls()` that
 // can take the focus; else (the menu bar held the keyboard, or the control was hidden) the
@@ -40,6 +41,7 @@ class ModalReturn final : public QObject {
   QWidget& Owner_;
   Controls OwnControls_;
   Home FocusHome_;
+  std::vector<QPointer<QWidget>> HadKeyboard_;  // the owner's open boxes that were active
   bool Pending_ = false;
 };
 

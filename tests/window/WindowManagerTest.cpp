@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -240,6 +241,31 @@ struct Play {
   friend bool operator==(const Play&, const Play&) = default;
 };
 
+// Answers, while it lives, each box the moment it shows with its No (or its first) button, and
+// cancels each dialog.
+class AnswerAtOnce final : public QObject {
+ public:
+  AnswerAtOnce() { qApp->installEventFilter(this); }
+  ~AnswerAtOnce() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) {
+      return false;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      QAbstractButton* answer = box->button(QMessageBox::No);
+      if (answer == nullptr) {
+        answer = box->buttons().constFirst();
+      }
+      QMetaObject::invokeMethod(answer, &QAbstractButton::click, Qt::QueuedConnection);
+    } else if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+      QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 enum Flow {
   OpenNotSaved,
   OpenAfterSaving,
@@ -249,7 +275,19 @@ enum Flow {
   ColourDialog,
   PictureDialog,
   CloseBoxDismissed,
+  HintByAction,
+  OpenByAction,
+  OpenAnsweredAtOnce,
 };
+
+// A command run the way a screen reader runs it, by the menu item's action over the
+// accessibility bus, with no click or key of the X server: from the event loop, so that the box
+// it opens runs its own loop there.
+Step ActionStep(TForm1& form, const char* name) {
+  QAction* action = form.findChild<QAction*>(QString::fromLatin1(name));
+  return {QStringLiteral("the main window"), [&form] { return HasKeyboard(&form); },
+          [action] { QTimer::singleShot(0, action, &QAction::trigger); }};
+}
 
 }  // namespace
 
@@ -283,6 +321,12 @@ class WindowManagerTest : public FormFixture {
     QTest::newRow("the picture dialog of Картинка") << int{PictureDialog} << "RadioButton2";
     QTest::newRow("the close box, its save prompt left with Escape")
         << int{CloseBoxDismissed} << "Button11";
+    QTest::newRow("Подсказка by a screen reader's action, its box left with Escape")
+        << int{HintByAction} << "Button11";
+    QTest::newRow("Open by a screen reader's action, the save prompt answered Нет, cancelled")
+        << int{OpenByAction} << "Button11";
+    QTest::newRow("Open, the prompt and the dialog answered the moment they show")
+        << int{OpenAnsweredAtOnce} << "Button11";
   }
 
   // A game in progress with cell 1-1 chosen by a click, so that its button holds the focus: a
@@ -298,6 +342,7 @@ class WindowManagerTest : public FormFixture {
     QCOMPARE(FocusName(), QStringLiteral("Button11"));
 
     std::vector<Step> steps;
+    std::optional<AnswerAtOnce> answerAtOnce;
     const auto item = [&form](const char* menu, const char* name) {
       return MenuItemSteps(form, QString::fromLatin1(menu), QString::fromLatin1(name));
     };
@@ -369,6 +414,21 @@ class WindowManagerTest : public FormFixture {
                   [] { KeysThroughX({QStringLiteral("alt+F4")}); }},
                  BoxStep(QStringLiteral("Сохранить данную игру?"), PressEscape)};
         break;
+      case HintByAction:
+        steps = {ActionStep(form, "N7"), BoxStep(QString(), PressEscape)};
+        break;
+      case OpenAnsweredAtOnce:
+        // Every box and dialog is answered the moment it shows, before the window manager has
+        // given it the keyboard: as a screen reader's press of a button does, or keys typed
+        // ahead that reach it as soon as its loop runs.
+        answerAtOnce.emplace();
+        steps = item("A1", "N3");
+        break;
+      case OpenByAction:
+        steps = {ActionStep(form, "N3"),
+                 BoxStep(QStringLiteral("Сохранить данную игру?"), ClickButton(QMessageBox::No)),
+                 DialogStep(QStringLiteral("OpenDialog1"), PressEscape)};
+        break;
     }
 
     const bool settingsPanel = flow == ColourDialog || flow == PictureDialog;
@@ -386,7 +446,7 @@ class WindowManagerTest : public FormFixture {
     // The focus came back without entering its control: nothing was chosen again.
     QTest::qWait(200);
     Play after(form.GameState());
-    if (flow == HintFromMenuBarKeys) {
+    if (flow == HintFromMenuBarKeys || flow == HintByAction) {
       // The hint itself lets go of the chosen cell.
       QVERIFY(!after.FirstChosen);
       after.FirstChosen = before.FirstChosen;

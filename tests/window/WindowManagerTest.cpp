@@ -278,6 +278,7 @@ enum Flow {
   HintByAction,
   OpenByAction,
   OpenAnsweredAtOnce,
+  BoxBesideHelp,
 };
 
 // A command run the way a screen reader runs it, by the menu item's action over the
@@ -327,6 +328,8 @@ class WindowManagerTest : public FormFixture {
         << int{OpenByAction} << "Button11";
     QTest::newRow("Open, the prompt and the dialog answered the moment they show")
         << int{OpenAnsweredAtOnce} << "Button11";
+    QTest::newRow("Подсказка's box while the help viewer stays open behind the window")
+        << int{BoxBesideHelp} << "Button11";
   }
 
   // A game in progress with cell 1-1 chosen by a click, so that its button holds the focus: a
@@ -424,6 +427,35 @@ class WindowManagerTest : public FormFixture {
         answerAtOnce.emplace();
         steps = item("A1", "N3");
         break;
+      case BoxBesideHelp:
+        // The help viewer, opened and left open, is the window the keyboard had before the main
+        // window; the box closing must not hand the keyboard to it.
+        steps = Joined(
+            {{QStringLiteral("the main window"), [&form] { return HasKeyboard(&form); },
+              [] { KeysThroughX({QStringLiteral("F1")}); }},
+             {QStringLiteral("the help viewer"),
+              [&form] { return HasKeyboard(form.findChild<HelpViewer*>()); },
+              [&form] {
+                // Moved off the main window, as the player moves it to read beside the game.
+                Xdotool({QStringLiteral("windowmove"),
+                         QString::number(form.findChild<HelpViewer*>()->winId()),
+                         QStringLiteral("750"), QStringLiteral("0")});
+              }},
+             {QStringLiteral("the help viewer beside the main window"),
+              [&form] {
+                return !form.frameGeometry().intersects(
+                    form.findChild<HelpViewer*>()->frameGeometry());
+              },
+              [&form] {
+                ClickThroughX(*form.menuBar(), {2, 2});
+              }},
+             {QStringLiteral("the main window again"), [&form] { return HasKeyboard(&form); },
+              [&form] {
+                QAction* n7 = form.findChild<QAction*>(QStringLiteral("N7"));
+                ClickThroughX(*form.menuBar(), form.menuBar()->actionGeometry(n7).center());
+              }}},
+            {BoxStep(QString(), PressEscape)});
+        break;
       case OpenByAction:
         steps = {ActionStep(form, "N3"),
                  BoxStep(QStringLiteral("Сохранить данную игру?"), ClickButton(QMessageBox::No)),
@@ -446,7 +478,7 @@ class WindowManagerTest : public FormFixture {
     // The focus came back without entering its control: nothing was chosen again.
     QTest::qWait(200);
     Play after(form.GameState());
-    if (flow == HintFromMenuBarKeys || flow == HintByAction) {
+    if (flow == HintFromMenuBarKeys || flow == HintByAction || flow == BoxBesideHelp) {
       // The hint itself lets go of the chosen cell.
       QVERIFY(!after.FirstChosen);
       after.FirstChosen = before.FirstChosen;

@@ -41,9 +41,7 @@ fuzz: deps
 monkey: deps
 	cmake --preset asan
 	cmake --build --preset asan --target monkey
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  build/asan/tests/monkey/monkey --seconds $(MONKEY_SECONDS) \
-	  $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
+	scripts/run-monkey build/asan/tests/monkey/monkey $(MONKEY_SECONDS) "$(MONKEY_SEED)" $(MONKEY_ARGS)
 
 deb: deps
 	scripts/build-deb

@@ -58,6 +58,9 @@ struct Finding {
 //   resting-look  no visible cell button left drawn pressed
 //   first-cell    a pending first cell is a standing digit, shown in Panel5
 //   cursor        no program-wide cursor (hourglass) left set
+// and, checked by the monkey itself once an event's boxes and dialogs have closed (Monkey.h):
+//   main-active   the main window active again, the focus in its client area, entered by
+//                 nothing on its way back
 // After a file that failed its check, the game is over with an empty sheet and empty counters
 // while the board goes on showing the old rows; counters, view-cells and top-row wait for the
 // next game then.

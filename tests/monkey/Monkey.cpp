@@ -2,15 +2,50 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequence>
+#include <QTest>
 
 #include "Report.h"
+#include "window/controls/FocusEntry.h"
 #include "window/controls/Panel.h"
+#include "window/dialogs/HelpViewer.h"
 #include "window/form/Unit1.h"
 
 namespace tsifrel::monkey {
+namespace {
+
+// Records, while it lives, the focus entering a control of an area in a way that counts as
+// entering it (FocusReallyEntered): the focus coming back to the window must not.
+class FocusEntryWatch final : public QObject {
+ public:
+  explicit FocusEntryWatch(const QWidget& area) : Area_(area) { qApp->installEventFilter(this); }
+  ~FocusEntryWatch() override { qApp->removeEventFilter(this); }
+
+  const std::string& Entered() const { return Entered_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && Entered_.empty() && watched->isWidgetType() &&
+        Area_.isAncestorOf(static_cast<const QWidget*>(watched))) {
+      const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+      if (FocusReallyEntered(reason)) {
+        Entered_ = watched->objectName().toStdString() + " (focus reason " +
+                   std::to_string(static_cast<int>(reason)) + ")";
+      }
+    }
+    return false;
+  }
+
+ private:
+  const QWidget& Area_;
+  std::string Entered_;
+};
+
+}  // namespace
 
 Monkey::Monkey(const Options& options, EventLog& log, Watchdog& watchdog,
                const std::filesystem::path& saveFolder)
@@ -19,6 +54,7 @@ Monkey::Monkey(const Options& options, EventLog& log, Watchdog& watchdog,
       Watchdog_(watchdog),
       Random_(options.Seed),
       Pool_(saveFolder, Random_, options.BlockingFiles, options.BlockingPictures),
+      Input_(options.OnX11() ? WindowInput::Routing::AsWindowSystem : WindowInput::Routing::Direct),
       Started_(std::chrono::steady_clock::now()),
       OtherProgram_(std::make_unique<QWidget>()) {
   OtherProgram_->setObjectName(QStringLiteral("OtherProgram"));
@@ -66,6 +102,10 @@ void Monkey::Turn() {
     Stop();
     return;
   }
+  if (Acting_.empty() && Form_) {
+    const auto* help = Form_->findChild<HelpViewer*>();
+    HelpHadKeyboard_ = help != nullptr && help->isVisible() && help->isActiveWindow();
+  }
   Acting_.emplace_back(top);
   Act(top);
   Acting_.pop_back();
@@ -94,6 +134,7 @@ void Monkey::AfterEvent() {
     Count("game won");
   }
   BannerCounted_ = game.Controls.Panel6Visible;
+  CheckKeyboardReturn();
   Log_.Fold(StateFingerprint(game));
   ReportProgress();
   if (std::optional<Finding> found = CheckWindow(game, *Controls_, Options_.Ignored)) {
@@ -134,7 +175,8 @@ void Monkey::Note(std::string event) {
   Log_.Record(std::move(event));
 }
 
-// The window manager's part: a window the player turns to becomes the active one.
+// The window manager's part: a window the player turns to becomes the active one. On X11 the
+// window manager decides, a little later.
 bool Monkey::MakeActive(QWidget* window) {
   if (window->isActiveWindow()) {
     return true;
@@ -142,7 +184,50 @@ bool Monkey::MakeActive(QWidget* window) {
   window->raise();
   window->activateWindow();
   QCoreApplication::processEvents();
+  if (Options_.OnX11()) {
+    WaitFor([window] { return window->isActiveWindow(); }, 2000);
+  }
   return window->isActiveWindow();
+}
+
+// Handles events until `done` holds or the time is up; no turn acts meanwhile.
+bool Monkey::WaitFor(const std::function<bool()>& done, int milliseconds) {
+  Acting_.emplace_back(nullptr);
+  const bool held = QTest::qWaitFor(done, milliseconds);
+  Acting_.pop_back();
+  return held;
+}
+
+void Monkey::CheckKeyboardReturn() {
+  const auto* help = Form_->findChild<HelpViewer*>();
+  const bool helpClosed = HelpHadKeyboard_ && (help == nullptr || !help->isVisible());
+  const bool boxClosed = std::exchange(BoxSeen_, false);
+  if ((!boxClosed && !helpClosed) || !Form_->isVisible() || Form_->isMinimized() ||
+      QApplication::activeModalWidget() != nullptr ||
+      QApplication::activePopupWidget() != nullptr) {
+    return;
+  }
+  const QWidget* client = Form_->ClientArea();
+  const auto keyboardBack = [this, client] {
+    const QWidget* focus = QApplication::focusWidget();
+    return Form_->isActiveWindow() && focus != nullptr &&
+           (focus == client || client->isAncestorOf(focus));
+  };
+  const FocusEntryWatch entries(*client);
+  // On X11 the window manager activates the window a little later.
+  WaitFor(keyboardBack, Options_.OnX11() ? 5000 : 1000);
+  // And whatever the window had queued for its return runs too.
+  WaitFor([] { return false; }, 50);
+  const std::string after = boxClosed ? "a box or dialog" : "the help viewer";
+  if (!keyboardBack()) {
+    Report({"main-active", "after " + after +
+                               " the main window is not active again with the focus in its "
+                               "client area (active window: " +
+                               NameOf(QApplication::activeWindow()) + ", focus on " +
+                               NameOf(QApplication::focusWidget()) + ")"});
+  } else if (!entries.Entered().empty()) {
+    Report({"main-active", "after " + after + " the returning focus entered " + entries.Entered()});
+  }
 }
 
 Game& Monkey::TheGame() const {
@@ -171,7 +256,22 @@ void Monkey::KeyTo(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
   if (handle == nullptr) {
     return;
   }
-  Input_.Key(handle, key, modifiers, WindowInput::TextOf(key));
+  Routed(Input_.Key(handle, key, modifiers, WindowInput::TextOf(key)));
+}
+
+void Monkey::ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button,
+                     Qt::KeyboardModifiers modifiers) {
+  Routed(Input_.Click(widget, point, button, modifiers));
+}
+
+void Monkey::DoubleClickOn(QWidget* widget, QPoint point, Qt::MouseButton button) {
+  Routed(Input_.DoubleClick(widget, point, button));
+}
+
+void Monkey::Routed(const std::string& route) {
+  if (!route.empty()) {
+    Note("  " + route);
+  }
 }
 
 std::string Monkey::NameOf(const QObject* object) {

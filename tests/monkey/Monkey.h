@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,11 @@ class Monkey final : public QObject {
   void Note(std::string event);
   void Count(const std::string& what) { ++Coverage_[what]; }
   bool MakeActive(QWidget* window);
+  bool WaitFor(const std::function<bool()>& done, int milliseconds);
+  // After the last box or dialog of an event has closed, or the help viewer that had the
+  // keyboard: the main window active again, the focus in its client area, and nothing entered
+  // by the returning focus (the check "main-active").
+  void CheckKeyboardReturn();
   Game& TheGame() const;
 
   // ---- The main window and the other top-level windows (MonkeyWindows.cpp) ----
@@ -102,6 +108,11 @@ class Monkey final : public QObject {
   Qt::MouseButton AnyButton();
   QPoint AnyPointOf(const QWidget& widget);
   void KeyTo(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void ClickOn(QWidget* widget, QPoint point, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void DoubleClickOn(QWidget* widget, QPoint point, Qt::MouseButton button);
+  // Notes where the window system sent an event other than where it was meant.
+  void Routed(const std::string& route);
   static std::string NameOf(const QObject* object);
   static std::string KeyName(int key, Qt::KeyboardModifiers modifiers);
 
@@ -126,6 +137,8 @@ class Monkey final : public QObject {
   std::map<std::string, long> Coverage_;
   std::size_t LargestSheet_ = 0;
   bool BannerCounted_ = false;
+  bool BoxSeen_ = false;          // a box or dialog was answered in this event
+  bool HelpHadKeyboard_ = false;  // the help viewer had the keyboard before this event
   double NextProgressReport_ = 60;
 };
 

@@ -1,5 +1,6 @@
-// The monkey: drives the game's real window on the offscreen platform with random events for a
-// given time, checking after each event that the game and the window still hold together.
+// The monkey: drives the game's real window with random events for a given time, on the offscreen
+// platform or on an X server with a window manager, checking after each event that the game and
+// the window still hold together.
 // See MonkeyOptions.h for the command line and Invariants.h for what is checked.
 
 #include <chrono>
@@ -45,7 +46,7 @@ void CountQtMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 
 // The run's own folder: the working directory (whose SAVEGAME the game creates and the file
 // dialogs start in) and the home and settings folders the toolkit writes to.
-std::filesystem::path MakeSandbox() {
+std::filesystem::path MakeSandbox(const Options& options) {
   std::string pattern = (std::filesystem::temp_directory_path() / "tsifrel-monkey-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::perror("monkey: cannot create its temporary folder");
@@ -66,7 +67,7 @@ std::filesystem::path MakeSandbox() {
   setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
   setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", options.Platform.c_str(), 1);
   std::filesystem::current_path(sandbox);
   return sandbox;
 }
@@ -102,7 +103,14 @@ int main(int argc, char* argv[]) {
   if (!options) {
     return 2;
   }
-  const std::filesystem::path sandbox = MakeSandbox();
+  if (options->OnX11() && std::getenv("DISPLAY") == nullptr) {
+    std::fputs(
+        "monkey: --platform xcb runs on an X server with a window manager; start it under "
+        "tests/window/run-under-openbox\n",
+        stderr);
+    return 2;
+  }
+  const std::filesystem::path sandbox = MakeSandbox(*options);
   EventLog log;
   SetReportContext(*options, log);
   ReportDeathsAsFindings();
@@ -113,7 +121,8 @@ int main(int argc, char* argv[]) {
   } else {
     std::snprintf(length, sizeof length, "%g s", options->Seconds);
   }
-  std::printf("monkey: seed %u, %s, blocking files %s, in %s\n", options->Seed, length,
+  std::printf("monkey: seed %u, %s, on %s, blocking files %s, in %s\n", options->Seed, length,
+              options->OnX11() ? "xcb (X11 with a window manager)" : "offscreen",
               !options->BlockingFiles     ? "off"
               : options->BlockingPictures ? "on"
                                           : "on (not for pictures)",
@@ -143,7 +152,7 @@ int main(int argc, char* argv[]) {
     if (monkey.Found()) {
       status = 1;
     } else {
-      std::printf("monkey: no finding (seed %u)\n", options->Seed);
+      std::printf("monkey: no finding (seed %u, %s)\n", options->Seed, options->Platform.c_str());
     }
   }
   std::error_code ignored;

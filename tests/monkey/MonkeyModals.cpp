@@ -59,14 +59,14 @@ void Monkey::ActOnPopup(QWidget* popup) {
            ") on " +
            (item->isSeparator() ? "a separator"
                                 : NameOf(item) + " \"" + Shortened(item->text()) + "\""));
-      Input_.Click(menu, point, button);
+      ClickOn(menu, point, button);
       break;
     }
     case 1: {
       const QPoint point = AnyPointOf(*popup);
       Note("popup " + NameOf(popup) + ": click inside at " + std::to_string(point.x()) + "," +
            std::to_string(point.y()));
-      Input_.Click(popup, point, AnyButton());
+      ClickOn(popup, point, AnyButton());
       break;
     }
     case 2: {
@@ -78,7 +78,7 @@ void Monkey::ActOnPopup(QWidget* popup) {
       const QPoint point = AnyPointOf(*behind);
       Note("popup " + NameOf(popup) + ": click beside it on " + NameOf(behind) + " at " +
            std::to_string(point.x()) + "," + std::to_string(point.y()));
-      Input_.Click(behind, point, AnyButton());
+      ClickOn(behind, point, AnyButton());
       break;
     }
     default: {
@@ -98,6 +98,7 @@ void Monkey::ActOnPopup(QWidget* popup) {
 }
 
 void Monkey::ActOnModal(QWidget* modal) {
+  BoxSeen_ = true;
   if (LastModalCounted_ != modal) {
     LastModalCounted_ = modal;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -131,7 +132,7 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
       const Qt::MouseButton mouse = Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton();
       Note(name + ": click (button " + std::to_string(static_cast<int>(mouse)) + ") on \"" +
            button->text().toStdString() + "\"");
-      Input_.Click(button, AnyPointOf(*button), mouse);
+      ClickOn(button, AnyPointOf(*button), mouse);
       break;
     }
     case 1:
@@ -172,7 +173,7 @@ void Monkey::AnswerMessageBox(QMessageBox& box) {
       const Qt::MouseButton mouse = AnyButton();
       Note(name + ": click (button " + std::to_string(static_cast<int>(mouse)) + ") at " +
            std::to_string(point.x()) + "," + std::to_string(point.y()));
-      Input_.Click(&box, point, mouse);
+      ClickOn(&box, point, mouse);
       break;
     }
     default: {
@@ -243,7 +244,7 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
           }
           Note(name + ": " + choice.Label + ", click on \"" + accept->text().toStdString() + "\"" +
                (accept->isEnabled() ? "" : " (disabled)"));
-          Input_.Click(accept, AnyPointOf(*accept), Qt::LeftButton);
+          ClickOn(accept, AnyPointOf(*accept), Qt::LeftButton);
           break;
         }
         default:
@@ -273,7 +274,7 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
             break;
           }
           Note(name + ": click on \"" + cancel->text().toStdString() + "\"");
-          Input_.Click(cancel, AnyPointOf(*cancel), Qt::LeftButton);
+          ClickOn(cancel, AnyPointOf(*cancel), Qt::LeftButton);
           break;
         }
       }
@@ -367,7 +368,7 @@ void Monkey::AnswerColourDialog(QColorDialog& dialog) {
       const QList<QAbstractButton*> all = buttons->buttons();
       QAbstractButton* button = Random_.Pick(all);
       Note("colour dialog: click on \"" + button->text().toStdString() + "\"");
-      Input_.Click(button, AnyPointOf(*button), Qt::LeftButton);
+      ClickOn(button, AnyPointOf(*button), Qt::LeftButton);
       break;
     }
   }

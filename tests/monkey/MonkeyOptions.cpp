@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: monkey [--seed N] [--seconds S] [--events M] [--no-blocking-files]\n"
-    "              [--no-blocking-pictures] [--ignore CHECK]... [--stall-seconds S]\n";
+    "              [--no-blocking-pictures] [--ignore CHECK]... [--stall-seconds S]\n"
+    "              [--platform offscreen|xcb]\n";
 
 std::uint32_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -62,6 +63,9 @@ std::optional<Options> ParseOptions(int argc, char* argv[]) {
       options.Events = events;
     } else if (name == "--ignore") {
       options.Ignored.insert(value);
+    } else if (name == "--platform") {
+      options.Platform = value;
+      ok = options.Platform == "offscreen" || options.Platform == "xcb";
     } else if (name == "--stall-seconds") {
       ok = ReadNumber(value, options.StallSeconds) && options.StallSeconds > 0;
     } else {

@@ -16,6 +16,8 @@ namespace tsifrel::monkey {
 //   --ignore CHECK       do not report the named check (repeatable); the names are printed
 //                        with every finding
 //   --stall-seconds S    how long the event loop may make no progress (default 10)
+//   --platform NAME      offscreen (default), or xcb: an X server with a window manager, which
+//                        tests/window/run-under-openbox provides
 struct Options {
   std::uint32_t Seed = 0;
   double Seconds = 60;
@@ -24,6 +26,9 @@ struct Options {
   bool BlockingPictures = true;
   std::set<std::string> Ignored;
   int StallSeconds = 10;
+  std::string Platform = "offscreen";
+
+  bool OnX11() const { return Platform == "xcb"; }
 };
 
 // Reads the options; on a mistake prints the usage to stderr and returns nullopt.

@@ -67,6 +67,9 @@ void Monkey::StartProgram() {
   }
   Form_->show();
   Form_->activateWindow();
+  if (Options_.OnX11()) {
+    WaitFor([this] { return Form_->isActiveWindow(); }, 5000);
+  }
   for (int turn = 0; turn < 100 && !Form_->isActiveWindow(); ++turn) {
     QCoreApplication::processEvents();
   }
@@ -192,7 +195,7 @@ void Monkey::ClickControl() {
                                                : "middle") +
        " click on " + NameOf(target) + " at " + std::to_string(point.x()) + "," +
        std::to_string(point.y()));
-  Input_.Click(target, point, button, modifiers);
+  ClickOn(target, point, button, modifiers);
 }
 
 // A click anywhere in the window, on a control or on an empty place.
@@ -203,7 +206,7 @@ void Monkey::ClickAnywhere() {
   Note("form: click (button " + std::to_string(static_cast<int>(button)) + ") at " +
        std::to_string(point.x()) + "," + std::to_string(point.y()) + " over " +
        NameOf(Form_->childAt(point)));
-  Input_.Click(Form_.get(), point, button);
+  ClickOn(Form_.get(), point, button);
 }
 
 void Monkey::DoubleClickControl() {
@@ -221,7 +224,7 @@ void Monkey::DoubleClickControl() {
   const QPoint point = AnyPointOf(*target);
   MakeActive(Form_.get());
   Note("form: double click on " + NameOf(target));
-  Input_.DoubleClick(target, point, Qt::LeftButton);
+  DoubleClickOn(target, point, Qt::LeftButton);
 }
 
 void Monkey::PressFormKey() {
@@ -259,7 +262,7 @@ void Monkey::PressFormKey() {
   const QWidget* focus = QApplication::focusWidget();
   Note("key " + KeyName(key, choice.Modifiers) + " into " + NameOf(window) + " (focus on " +
        NameOf(focus) + ")");
-  Input_.Key(window->windowHandle(), key, choice.Modifiers, WindowInput::TextOf(key));
+  Routed(Input_.Key(window->windowHandle(), key, choice.Modifiers, WindowInput::TextOf(key)));
 }
 
 void Monkey::RunCommandDirectly() {
@@ -282,7 +285,7 @@ void Monkey::OpenMenuWithMouse() {
                      place.top() + static_cast<int>(Random_.Below(std::max(1, place.height()))));
   MakeActive(Form_.get());
   Note("menu bar: click on " + NameOf(menu));
-  Input_.Click(bar, point, Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton());
+  ClickOn(bar, point, Random_.Chance(9, 10) ? Qt::LeftButton : AnyButton());
 }
 
 // What the window manager does to the window: the player turns to another program and back,
@@ -323,7 +326,7 @@ void Monkey::ActOnHelpViewer(QWidget* help) {
     QWidget* under = help->childAt(point);
     Note("help viewer: click at " + std::to_string(point.x()) + "," + std::to_string(point.y()) +
          " over " + NameOf(under));
-    Input_.Click(help, point, AnyButton());
+    ClickOn(help, point, AnyButton());
     return;
   }
   static const std::vector<KeyChoice> Keys{
@@ -349,7 +352,7 @@ void Monkey::ActOnOtherProgram() {
       MakeActive(OtherProgram_.get());
       const QPoint point = AnyPointOf(*OtherProgram_);
       Note("another program: click");
-      Input_.Click(OtherProgram_.get(), point, AnyButton());
+      ClickOn(OtherProgram_.get(), point, AnyButton());
       break;
     }
     case 1:

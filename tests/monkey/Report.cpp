@@ -23,8 +23,10 @@ void SetReportContext(const Options& options, const EventLog& log) {
 }
 
 std::string ReplayCommand(unsigned long long events) {
-  std::string command =
-      "monkey --seed " + std::to_string(TheOptions->Seed) + " --events " + std::to_string(events);
+  // On X11 the run needs its X server with a window manager again.
+  std::string command = TheOptions->OnX11() ? "tests/window/run-under-openbox monkey" : "monkey";
+  command += " --platform " + TheOptions->Platform + " --seed " + std::to_string(TheOptions->Seed) +
+             " --events " + std::to_string(events);
   if (!TheOptions->BlockingFiles) {
     command += " --no-blocking-files";
   } else if (!TheOptions->BlockingPictures) {

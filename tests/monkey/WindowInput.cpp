@@ -1,5 +1,9 @@
 #include "WindowInput.h"
 
+#include <utility>
+
+#include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -11,46 +15,83 @@ namespace {
 // Past the double-click interval of every platform theme.
 constexpr int SeparateClicks = 2000;
 
+std::string NameOf(const QWidget* window) {
+  const QString name = window->objectName();
+  return name.isEmpty() ? std::string(window->metaObject()->className()) : name.toStdString();
+}
+
+// The program's top-level widget of a window of the window system.
+const QWidget* WidgetOf(const QWindow* window) {
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() == window) {
+      return top;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void WindowInput::Button(QWidget* widget, QPoint point, Qt::MouseButton button, bool press,
+QWidget* WindowInput::LandingOf(QWidget* widget, QPoint point, std::string& route) const {
+  QWidget* meant = widget->window();
+  if (Routing_ == Routing::Direct) {
+    return meant;
+  }
+  const QPoint global = widget->mapToGlobal(point);
+  QWidget* lands = QApplication::activePopupWidget();
+  if (lands == nullptr) {
+    lands = QApplication::topLevelAt(global);
+  }
+  if (lands == nullptr) {
+    route = "lost: none of the program's windows at " + std::to_string(global.x()) + "," +
+            std::to_string(global.y());
+  } else if (lands != meant) {
+    route = "lands on " + NameOf(lands);
+  }
+  return lands;
+}
+
+void WindowInput::Button(QWidget* top, QPoint global, Qt::MouseButton button, bool press,
                          Qt::KeyboardModifiers modifiers) {
-  QWidget* top = widget->window();
   QWindow* window = top->windowHandle();
   if (window == nullptr) {
     return;
   }
-  const QPointF local = widget->mapTo(top, QPointF(point));
-  const QPointF global = top->mapToGlobal(local);
-  qt_handleMouseEvent(window, local, global, press ? Qt::MouseButtons(button) : Qt::NoButton,
-                      button, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
-                      modifiers, ++Timestamp_);
+  const QPointF local = top->mapFromGlobal(QPointF(global));
+  qt_handleMouseEvent(
+      window, local, QPointF(global), press ? Qt::MouseButtons(button) : Qt::NoButton, button,
+      press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, modifiers, ++Timestamp_);
 }
 
-void WindowInput::Click(QWidget* widget, QPoint point, Qt::MouseButton button,
-                        Qt::KeyboardModifiers modifiers) {
-  // What the press does may close the window, or delete the widget with its popup.
-  const QPointer<QWidget> target(widget);
-  const QPoint inWindow = widget->mapTo(widget->window(), point);
-  const QPointer<QWidget> top(widget->window());
-  Button(widget, point, button, true, modifiers);
-  if (target) {
-    Button(target, point, button, false, modifiers);
-  } else if (top) {
-    Button(top, inWindow, button, false, modifiers);
+std::string WindowInput::Click(QWidget* widget, QPoint point, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers) {
+  std::string route;
+  // What the press does may close the window, or delete the widget with its popup; the release
+  // goes to the window that had the press, at the same point of the screen.
+  const QPoint global = widget->mapToGlobal(point);
+  const QPointer<QWidget> top(LandingOf(widget, point, route));
+  if (top) {
+    Button(top, global, button, true, modifiers);
+  }
+  if (top) {
+    Button(top, global, button, false, modifiers);
   }
   Timestamp_ += SeparateClicks;
+  return route;
 }
 
-void WindowInput::DoubleClick(QWidget* widget, QPoint point, Qt::MouseButton button) {
-  const QPointer<QWidget> target(widget);
-  for (int click = 0; click < 2 && target; ++click) {
-    Button(target, point, button, true, Qt::NoModifier);
-    if (target) {
-      Button(target, point, button, false, Qt::NoModifier);
+std::string WindowInput::DoubleClick(QWidget* widget, QPoint point, Qt::MouseButton button) {
+  std::string route;
+  const QPoint global = widget->mapToGlobal(point);
+  const QPointer<QWidget> top(LandingOf(widget, point, route));
+  for (int click = 0; click < 2 && top; ++click) {
+    Button(top, global, button, true, Qt::NoModifier);
+    if (top) {
+      Button(top, global, button, false, Qt::NoModifier);
     }
   }
   Timestamp_ += SeparateClicks;
+  return route;
 }
 
 QString WindowInput::TextOf(int key) {
@@ -76,9 +117,25 @@ QString WindowInput::TextOf(int key) {
   return {};
 }
 
-void WindowInput::Key(QWindow* window, int key, Qt::KeyboardModifiers modifiers,
-                      const QString& text) {
-  const QPointer<QWindow> target(window);
+std::string WindowInput::Key(QWindow* window, int key, Qt::KeyboardModifiers modifiers,
+                             const QString& text) {
+  std::string route;
+  QPointer<QWindow> target(window);
+  if (Routing_ == Routing::AsWindowSystem) {
+    // An open popup holds the keyboard; else the window the window manager made active has it.
+    QWindow* holder = QGuiApplication::focusWindow();
+    if (const QWidget* popup = QApplication::activePopupWidget()) {
+      holder = popup->windowHandle();
+    }
+    if (holder == nullptr) {
+      return "lost: none of the program's windows has the keyboard";
+    }
+    if (holder != window) {
+      const QWidget* widget = WidgetOf(holder);
+      route = "goes to " + (widget != nullptr ? NameOf(widget) : std::string("another window"));
+    }
+    target = holder;
+  }
   const auto send = [&target, this](QEvent::Type type, int code, Qt::KeyboardModifiers held,
                                     const QString& typed) {
     if (target) {
@@ -105,6 +162,7 @@ void WindowInput::Key(QWindow* window, int key, Qt::KeyboardModifiers modifiers,
       send(QEvent::KeyRelease, code, held, {});
     }
   }
+  return route;
 }
 
 }  // namespace tsifrel::monkey

@@ -12,6 +12,7 @@
 
 #include "window/access/Accessibility.h"
 #include "window/access/AccessibleNews.h"
+#include "window/access/ScreenReader.h"
 #include "window/controls/CellButton.h"
 #include "window/controls/Label.h"
 #include "window/controls/LayoutStyle.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSettingsPanel();
   CreateMenu();
   CreateFocusOrder();
+  CreateKeyboardPlay();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   WatchControls();
@@ -75,11 +77,24 @@ TForm1::TForm1(QWidget* parent)
 
   Help_ = new HelpViewer(this);
 
+  DescribeControls({.Reading = this,
+                    .Board = Panel1,
+                    .PressedDigit = Panel5,
+                    .PairsCounter = Label2,
+                    .PairsCaption = Label1,
+                    .RowsCounter = Label4,
+                    .RowsCaption = Label3,
+                    .Scroll = UpDown1});
+  News_ = std::make_unique<AccessibleNews>(*this, Panel1);
+  SetKeyboardPlay(ScreenReaderRunning());
+
   FormCreate();
   SyncControls();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  ForgetControls(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window events
@@ -125,8 +140,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::BoardShown() {
   // The focus leaves the cell buttons first: hiding the button that holds it would otherwise
-  // pass it on to another control.
-  ParkFocusOnPanel5();
+  // pass it on to another control. In the keyboard play it goes to the board, and stays on any
+  // other control that holds it.
+  if (!KeyboardPlay_) {
+    ParkFocusOnPanel5();
+  } else if (dynamic_cast<CellButton*>(focusWidget()) != nullptr) {
+    FocusBoard();
+  }
   for (int row = 0; row < ViewRowCount; ++row) {
     for (int col = 0; col < ColumnCount; ++col) {
       const Cell digit =
@@ -134,8 +154,9 @@ void TForm1::BoardShown() {
       CellButton* button =
           GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       button->setVisible(digit != 0);
-      const QuietCellNames quiet;
-      button->setText(QString::number(digit));
+      if (const QString caption = QString::number(digit); button->text() != caption) {
+        button->setText(caption);
+      }
     }
   }
 }
@@ -183,18 +204,11 @@ void TForm1::SyncControls() {
   }
   for (int col = 0; col < ColumnCount; ++col) {
     const auto index = static_cast<std::size_t>(col);
-    {
-      const QuietCellNames quiet;
-      TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
-      BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
-    }
+    TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
+    BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
     TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
     BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
   }
-  if (!News_) {
-    News_ = std::make_unique<AccessibleNews>(*this);
-  }
-  News_->ControlsSynced();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,7 +224,11 @@ void TForm1::FormActivate() {
   std::error_code noWorkingDirectory;
   SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
-  MoveFocus(GridButtons[0][0]);
+  if (KeyboardPlay_) {
+    FocusBoard();
+  } else {
+    MoveFocus(GridButtons[0][0]);
+  }
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;
@@ -235,15 +253,16 @@ void TForm1::N6Click() {
 // Game commands
 
 void TForm1::N2Click() {
-  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); });
+  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); }, PlayerAction::NewGame);
 }
 
 void TForm1::LevelItemClick(int level) {
-  RunHandler(Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); });
+  RunHandler(
+      Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); }, PlayerAction::NewGame);
 }
 
 void TForm1::N3Click() {
-  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); });
+  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
 }
 
 void TForm1::N4Click() {
@@ -255,34 +274,53 @@ void TForm1::N7Click() {
 }
 
 void TForm1::Button221Enter() {
-  RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); });
+  if (EntryActs(Button221)) {
+    RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+  }
 }
 
 // Undo acts only while BitBtn1 holds the keyboard focus.
 void TForm1::BitBtn1Enter() {
-  if (BitBtn1->hasFocus()) {
-    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); });
+  if (BitBtn1->hasFocus() && EntryActs(BitBtn1)) {
+    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
   }
 }
 
 void TForm1::Button11Enter(const CellButton* button) {
-  RunHandler(Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); });
+  if (!EntryActs(button)) {
+    return;
+  }
+  if (KeyboardPlay_ && Game_.LastRow() >= 0) {
+    Cursor_ = {.Row = Game_.TopRow + button->WindowRow() - 1, .Col = button->Col()};
+  }
+  RunHandler(
+      Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); },
+      PlayerAction::ChooseCell);
 }
 
 void TForm1::Button1Enter(const CellButton* button) {
+  if (!EntryActs(button)) {
+    return;
+  }
   RunHandler(Busy::No, [this, button] {
     Game_.Button1Enter(
         button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
         button->Col());
-    ParkFocusOnPanel5();
-  });
+    if (KeyboardPlay_) {
+      FocusBoard();
+    } else {
+      ParkFocusOnPanel5();
+    }
+  }, PlayerAction::ChooseCell);
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {
-  RunHandler(Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); });
+  RunHandler(
+      Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); }, PlayerAction::Scroll);
 }
 
-bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
+bool TForm1::RunHandler(Busy busy, const std::function<void()>& work, PlayerAction action) {
+  News_->Before();
   QString failure;
   {
     std::optional<OverrideCursor> hourglass;
@@ -298,6 +336,7 @@ bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
     }
     SyncControls();
   }
+  AfterHandler(action);
   if (!failure.isNull()) {
     ShowError(failure);
   }

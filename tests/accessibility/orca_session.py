@@ -1,0 +1,178 @@
+"""A desktop session in which Orca, Debian's screen reader, listens to the game: Xvfb with
+openbox, a private D-Bus session bus and the accessibility bus, speech-dispatcher speaking
+through a null audio output, Orca in Russian with its debug log, and the game on xcb. Keys go
+to the game through the X server (xdotool); what Orca speaks is read from the `SPEECH OUTPUT`
+lines of its log. Every wait is bounded and every process started is ended by its PID, its
+process group or, for what the session's bus started, by the bus address in its environment."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import time
+
+from sessionkit import Processes, start_x_server, wait_for
+
+# What Orca says of the keys themselves ("табуляция", "пробел"): not what the game says.
+SPOKEN_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^{}]*\})?$", re.MULTILINE)
+KEY_ECHO_HINT = "KEY"
+
+
+class OrcaSession:
+    def __init__(self, folder, game, start_folder):
+        self.folder = folder
+        self.game = game
+        self.start_folder = start_folder
+        self.processes = None
+        self.env = None
+        self.log_path = os.path.join(folder, "orca.debug")
+        self.read_at = 0
+        self.spoken = []
+        self.game_process = None
+
+    # ---- Setting up ----
+
+    def _private_env(self):
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "runtime")
+        for path in (home, runtime):
+            os.makedirs(path, mode=0o700, exist_ok=True)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("DBUS_", "AT_SPI_", "QT_", "WAYLAND_", "XDG_", "LC_",
+                                      "LANG", "SPEECHD_", "ORCA"))}
+        env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "atspi",
+        })
+        return env
+
+    def _speech_settings(self, env):
+        folder = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(folder, exist_ok=True)
+        system = "/etc/speech-dispatcher/speechd.conf"
+        text = open(system, encoding="utf-8").read() if os.path.exists(system) else ""
+        text += ('\nAudioOutputMethod "libao"\nDefaultModule espeak-ng\n'
+                 'DefaultLanguage "ru"\nAddModule "espeak-ng" "sd_espeak-ng" '
+                 '"espeak-ng.conf"\n')
+        with open(os.path.join(folder, "speechd.conf"), "w", encoding="utf-8") as conf:
+            conf.write(text)
+        with open(os.path.join(env["HOME"], ".libao"), "w", encoding="utf-8") as libao:
+            libao.write("default_driver=null\n")
+
+    def _russian_locale(self, env):
+        """Orca's own words in Russian, from a locale compiled into the session's folder."""
+        locales = os.path.join(self.folder, "locales")
+        os.makedirs(locales, exist_ok=True)
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                        os.path.join(locales, "ru_RU.UTF-8")],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        env.update({"LOCPATH": locales, "LANG": "ru_RU.UTF-8", "LANGUAGE": "ru"})
+
+    def start(self):
+        env = self._private_env()
+        bus = "unix:path=" + os.path.join(self.folder, "session-bus")
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        self.processes = Processes(marker="DBUS_SESSION_BUS_ADDRESS=" + bus)
+        self.output = open(os.path.join(self.folder, "output.log"), "w+")
+        self._speech_settings(env)
+        self._russian_locale(env)
+        env["DISPLAY"] = start_x_server(self.processes, env)
+        self.processes.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--address=" + bus], env, stdout=self.output,
+                             stderr=self.output)
+        wait_for("the session bus", lambda: os.path.exists(bus[len("unix:path="):]))
+        self.processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                             env, stdout=self.output, stderr=self.output)
+        wait_for("the accessibility bus", lambda: self._screen_reader_enabled(env))
+        self.processes.start(["openbox", "--sm-disable"], env, stdout=self.output,
+                             stderr=self.output)
+        prefs = os.path.join(self.folder, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-launcher.py")
+        self.processes.start(["/usr/bin/python3", launcher, "-u", prefs,
+                              "--debug-file=" + self.log_path], env,
+                             stdout=self.output, stderr=self.output)
+        wait_for("Orca", lambda: "ORCA: Starting registry" in self._log_text(), timeout=60)
+        self.env = env
+        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1")
+        self.game_process = self.processes.start([self.game], game_env, cwd=self.start_folder,
+                                                 stdout=self.output, stderr=self.output)
+        wait_for("the game's window", self._game_window_shown, timeout=60)
+
+    def _screen_reader_enabled(self, env):
+        """Tells the desktop that a screen reader runs, as a desktop does when it starts one;
+        true once the accessibility bus took it."""
+        done = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+             "string:ScreenReaderEnabled", "variant:boolean:true"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        return done.returncode == 0
+
+    def _game_window_shown(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Цифрель"],
+                               env=self.env, capture_output=True, text=True, timeout=10)
+        return found.returncode == 0 and found.stdout.strip() != ""
+
+    def _log_text(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except OSError:
+            return ""
+
+    def stop(self):
+        pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"] if self.env else self.folder,
+                                "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        try:
+            with open(pid_file, encoding="ascii") as pid:
+                os.kill(int(pid.read().strip()), signal.SIGKILL)
+        except (OSError, ValueError):
+            pass
+        if self.processes is not None:
+            # Orca ignores SIGTERM while it speaks; Processes follows with SIGKILL.
+            self.processes.stop_all()
+        self.output.close()
+
+    # ---- Playing ----
+
+    def keys(self, *names, pause=0.15):
+        for name in names:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.env,
+                           timeout=10, check=True)
+            time.sleep(pause)
+
+    def new_speech(self):
+        """The lines Orca has spoken since the last call."""
+        text = self._log_text()
+        fresh = text[self.read_at:]
+        # Only whole lines: the last one may still be written.
+        end = fresh.rfind("\n") + 1
+        self.read_at += end
+        lines = [match.group(1) for match in SPOKEN_LINE.finditer(fresh[:end])]
+        self.spoken.extend(lines)
+        return lines
+
+    def hear(self, pattern, timeout):
+        """Waits until Orca speaks a line that matches the pattern; returns what it spoke up to
+        then. Fails with what it did speak when the pattern is not heard in time."""
+        wanted = re.compile(pattern)
+        heard = []
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            heard.extend(self.new_speech())
+            if any(wanted.search(line) for line in heard):
+                return heard
+            time.sleep(0.1)
+        raise AssertionError(f"not heard within {timeout} s: {pattern!r}; heard: {heard}")
+
+    def quiet(self, seconds):
+        """Waits and returns what Orca spoke meanwhile."""
+        time.sleep(seconds)
+        return self.new_speech()

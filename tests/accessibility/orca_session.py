@@ -14,9 +14,8 @@ import time
 
 from sessionkit import Processes, start_x_server, wait_for
 
-# What Orca says of the keys themselves ("табуляция", "пробел"): not what the game says.
+# One line Orca spoke, its echo of the keys ("табуляция", "пробел") among them.
 SPOKEN_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^{}]*\})?$", re.MULTILINE)
-KEY_ECHO_HINT = "KEY"
 
 
 class OrcaSession:
@@ -147,6 +146,14 @@ class OrcaSession:
             subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.env,
                            timeout=10, check=True)
             time.sleep(pause)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.env, timeout=30,
+                       check=True)
+
+    def run(self, command):
+        subprocess.run(command, env=self.env, timeout=30, check=True,
+                       stdout=subprocess.DEVNULL)
 
     def new_speech(self):
         """The lines Orca has spoken since the last call."""

@@ -201,6 +201,14 @@ class AccessibilityTest : public FormFixture {
 
   void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
 
+  // These tests read the window as it is without the keyboard play, which a screen reader
+  // switches on at start; the keyboard play has its own tests (KeyboardPlayTest).
+  void init() {
+    FormFixture::init();
+    Form->SetKeyboardPlay(false);
+    HeardEvents().clear();
+  }
+
   // What each control is called, and whether it holds the pending first cell, in a table of
   // positions.
   void NamesAndStates_data() {
@@ -223,7 +231,7 @@ class AccessibilityTest : public FormFixture {
     add("opening: pairs", P::Opening, "Label2", "Кол-во пар: 0");
     add("opening: rows", P::Opening, "Label4", "Кол-во строк: 0");
     add("opening: rewrite", P::Opening, "Button221", "Прокрутка");
-    add("opening: undo", P::Opening, "BitBtn1", "Undo");
+    add("opening: undo", P::Opening, "BitBtn1", "Отменить ход");
     add("opening: scroll", P::Opening, "UpDown1", "Листание строк");
     add("opening: about", P::Opening, "Panel7", "О программе");
     add("opening: about's OK", P::Opening, "BitBtn2", "OK");
@@ -323,7 +331,7 @@ class AccessibilityTest : public FormFixture {
     Act(upDown, QAccessibleActionInterface::decreaseAction());
     Act(upDown, QAccessibleActionInterface::decreaseAction());
     QCOMPARE(game.TopRow, 2);
-    QCOMPARE(Described(upDown)->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(Described(upDown)->valueInterface()->currentValue().toInt(), 2);
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
   }
 
@@ -386,9 +394,12 @@ class AccessibilityTest : public FormFixture {
   // what the screen reader hears.
   void PlayAGameByAccessibilityAlone() {
     QStringList transcript;
-    const auto hear = [&transcript](const QString& what, QWidget* control) {
-      transcript << what + QStringLiteral(": ") + NameOf(control);
-      return NameOf(control);
+    // What the reader hears of a control, checked against what the player must hear.
+    const auto hear = [&transcript](const QString& what, QWidget* control,
+                                    const QString& expected) {
+      const QString name = NameOf(control);
+      transcript << what + QStringLiteral(": ") + name;
+      QVERIFY2(name == expected, qPrintable(transcript.join(QLatin1Char('\n'))));
     };
     const auto press = [&transcript](const QString& what, QWidget* control) {
       transcript << QStringLiteral("press ") + what;
@@ -399,29 +410,32 @@ class AccessibilityTest : public FormFixture {
     QWidget* rows = Named(QStringLiteral("Label4"));
     QWidget* upDown = Named(QStringLiteral("UpDown1"));
     QAccessibleInterface* menuBar = Described(Form->menuBar());
+    const auto focus = [] { return QApplication::focusWidget(); };
 
     transcript << QStringLiteral("press menu item Новая игра");
     QAccessibleInterface* newGame = FindNamed(menuBar, QStringLiteral("Новая игра"));
     QVERIFY(newGame != nullptr);
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
-             QStringLiteral("1, строка 1, столбец 1"));
-    hear(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 1, столбец 1"));
+    hear(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1),
+         QStringLiteral("1, строка 2, столбец 1"));
     press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Panel5"), panel5),
-             QStringLiteral("Нажатая цифра: 1, строка 1, столбец 1"));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("1, строка 1, столбец 1"));
+    hear(QStringLiteral("Panel5"), panel5, QStringLiteral("Нажатая цифра: 1, строка 1, столбец 1"));
     press(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 1"));
-    hear(QStringLiteral("Label4"), rows);
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Label2"), pairs, QStringLiteral("Кол-во пар: 1"));
+    hear(QStringLiteral("Label4"), rows, QStringLiteral("Кол-во строк: 0"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("зачёркнута, строка 1, столбец 1"));
     press(QStringLiteral("BitBtn1"), Named(QStringLiteral("BitBtn1")));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 0"));
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Label2"), pairs, QStringLiteral("Кол-во пар: 0"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 1, столбец 1"));
     {
       BoxReader reader(*Form, transcript);
       transcript << QStringLiteral("press menu bar item Подсказка");
@@ -435,32 +449,32 @@ class AccessibilityTest : public FormFixture {
     for (int rewrite = 0; rewrite < 3; ++rewrite) {
       press(QStringLiteral("Button221"), Named(QStringLiteral("Button221")));
     }
-    hear(QStringLiteral("UpDown1"), upDown);
-    transcript << QStringLiteral("UpDown1 rows: ") +
-                      Described(upDown)->text(QAccessible::Description);
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("UpDown1"), upDown, QStringLiteral("Листание строк"));
+    QCOMPARE(Described(upDown)->text(QAccessible::Description),
+             QStringLiteral("Видны строки 5–24 из 24"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("4, строка 5, столбец 1"));
     transcript << QStringLiteral("increase UpDown1");
     Act(upDown, QAccessibleActionInterface::increaseAction());
-    transcript << QStringLiteral("UpDown1 rows: ") +
-                      Described(upDown)->text(QAccessible::Description);
-    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
-             QStringLiteral("1, строка 4, столбец 1"));
-    hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1));
-    hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1));
+    QCOMPARE(Described(upDown)->text(QAccessible::Description),
+             QStringLiteral("Видны строки 4–23 из 24"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 4, столбец 1"));
+    hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1),
+         QStringLiteral("7 выше, строка 3, столбец 1"));
+    hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1),
+         QStringLiteral("ниже нет цифр, столбец 1"));
 
     // The end of a game: a sheet of one pair, struck with two presses.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
     transcript << QStringLiteral("(the game now holds one row: 1 9)");
     press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
     press(QStringLiteral("Button12"), CellButtonAt(*Form, 1, 2));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Panel6"), Named(QStringLiteral("Panel6"))),
-             QStringLiteral("ПОБЕДА"));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Panel6"), Named(QStringLiteral("Panel6")), QStringLiteral("ПОБЕДА"));
     QVERIFY(Named(QStringLiteral("Panel6"))->isVisible());
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
-    for (const QString& line : transcript) {
-      qInfo().noquote() << line;
-    }
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("пусто, строка 1, столбец 1"));
   }
 
   // A strike: the screen reader hears Panel5 take the focus with its new name and the counter

@@ -26,6 +26,8 @@ class BoardReading {
   virtual const Game& ShownGame() const = 0;
   // The keyboard cursor's cell while the keyboard play is on and the board holds the focus.
   virtual std::optional<CellRef> FocusedCursor() const = 0;
+  // Whether the keyboard play is on.
+  virtual bool KeyboardPlay() const = 0;
 };
 
 struct AccessibleControls {

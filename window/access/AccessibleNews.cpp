@@ -4,8 +4,12 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <QApplication>
+
+#include "engine/BoardCells.h"
 #include "engine/PairCount.h"
 #include "window/access/AccessibleTexts.h"
+#include "window/controls/CellButton.h"
 
 namespace tsifrel {
 
@@ -51,11 +55,25 @@ QString Joined(const QStringList& parts) {
   return kept.join(QStringLiteral(". "));
 }
 
+QString NameOf(QWidget* control) {
+  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control);
+  return described == nullptr ? QString() : described->text(QAccessible::Name);
+}
+
+void TellChecked(QWidget* control) {
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(control, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
-AccessibleNews::AccessibleNews(const BoardReading& reading, QWidget* board) : Reading_(reading) {
+
+AccessibleNews::AccessibleNews(const BoardReading& reading, const AccessibleControls& controls)
+    : Reading_(reading), Controls_(controls) {
   for (NewsLine*& line : Lines_) {
-    line = new NewsLine(board);
+    line = new NewsLine(controls.Board);
     auto* described = new NewsLineAccessible(line, reading);
     QAccessible::registerAccessibleInterface(described);
   }
@@ -85,6 +103,11 @@ void AccessibleNews::Before() {
 
 void AccessibleNews::After(PlayerAction action) {
   if (!QAccessible::isActive()) {
+    return;
+  }
+  TellChangedControls();
+  if (!Reading_.KeyboardPlay()) {
+    Before_ = Look();
     return;
   }
   const Game& game = Reading_.ShownGame();
@@ -230,6 +253,61 @@ void AccessibleNews::CursorMoved(QWidget* cellButton, bool viewMoved) {
   }
   SetReaderFocus(&Reading_, cellButton);
   TellFocus(cellButton);
+}
+
+void AccessibleNews::TellChangedControls() {
+  const Game& game = Reading_.ShownGame();
+  if (const QString name = NameOf(Controls_.PressedDigit); name != PressedDigitName_) {
+    PressedDigitName_ = name;
+    QAccessibleEvent event(Controls_.PressedDigit, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (game.TopRow != TopRowTold_ || game.LastRow() != LastRowTold_) {
+    TopRowTold_ = game.TopRow;
+    LastRowTold_ = game.LastRow();
+    QAccessibleValueChangeEvent value(Controls_.Scroll, game.TopRow);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent description(Controls_.Scroll, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+  }
+  QWidget* pending = PendingButton();
+  if (pending != PendingTold_) {
+    // A struck cell's button is hidden with its cell: its hiding says it all.
+    if (PendingTold_ != nullptr && !PendingTold_->isHidden()) {
+      TellChecked(PendingTold_);
+    }
+    PendingTold_ = pending;
+    if (pending != nullptr) {
+      TellChecked(pending);
+    }
+  }
+  QWidget* focused = QApplication::focusWidget();
+  const QString focusedName = focused == nullptr ? QString() : NameOf(focused);
+  if (focused == FocusedTold_ && focusedName != FocusedNameTold_ &&
+      focused != Controls_.PressedDigit) {
+    QAccessibleEvent event(focused, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  FocusedTold_ = focused;
+  FocusedNameTold_ = focusedName;
+}
+
+// The cell button that shows the pending first cell, in the grid or in an edge row.
+QWidget* AccessibleNews::PendingButton() const {
+  const Game& game = Reading_.ShownGame();
+  if (!game.FirstChosen) {
+    return nullptr;
+  }
+  const int boardRow = BoardRowOf(game, game.FirstCell.Row);
+  if (!BoardCellAt(game, boardRow, game.FirstCell.Col).Pending) {
+    return nullptr;
+  }
+  for (CellButton* button : Controls_.Board->findChildren<CellButton*>()) {
+    if (button->WindowRow() == boardRow && button->Col() == game.FirstCell.Col) {
+      return button->isHidden() ? nullptr : button;
+    }
+  }
+  return nullptr;
 }
 
 void AccessibleNews::Say(const QString& text) {

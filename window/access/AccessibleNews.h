@@ -30,7 +30,7 @@ enum class PlayerAction { ChooseCell, Undo, Rewrite, NewGame, Open, Scroll, Othe
 // cursor's cell button as focused, struck cells' hidden buttons included.
 class AccessibleNews {
  public:
-  AccessibleNews(const BoardReading& reading, QWidget* board);
+  AccessibleNews(const BoardReading& reading, const AccessibleControls& controls);
 
   // Before a handler runs: what the player had before it.
   void Before();
@@ -63,8 +63,19 @@ class AccessibleNews {
   QString UndoNews(const Seen& before) const;
   QString RewriteNews(const Seen& before) const;
   QString CounterNews(const Seen& before) const;
+  // The changes a screen reader may ask about in any play: Panel5's name, UpDown1's position,
+  // the button that holds the pending cell, the focused control's name; each told once.
+  void TellChangedControls();
+  QWidget* PendingButton() const;
 
   const BoardReading& Reading_;
+  AccessibleControls Controls_;
+  QString PressedDigitName_;
+  std::int32_t TopRowTold_ = -1;
+  std::int32_t LastRowTold_ = -1;
+  QPointer<QWidget> PendingTold_;
+  QPointer<QWidget> FocusedTold_;
+  QString FocusedNameTold_;
   std::array<NewsLine*, 2> Lines_{};
   std::size_t NextLine_ = 0;
   Seen Before_;

@@ -77,15 +77,16 @@ TForm1::TForm1(QWidget* parent)
 
   Help_ = new HelpViewer(this);
 
-  DescribeControls({.Reading = this,
-                    .Board = Panel1,
-                    .PressedDigit = Panel5,
-                    .PairsCounter = Label2,
-                    .PairsCaption = Label1,
-                    .RowsCounter = Label4,
-                    .RowsCaption = Label3,
-                    .Scroll = UpDown1});
-  News_ = std::make_unique<AccessibleNews>(*this, Panel1);
+  const AccessibleControls described{.Reading = this,
+                                     .Board = Panel1,
+                                     .PressedDigit = Panel5,
+                                     .PairsCounter = Label2,
+                                     .PairsCaption = Label1,
+                                     .RowsCounter = Label4,
+                                     .RowsCaption = Label3,
+                                     .Scroll = UpDown1};
+  DescribeControls(described);
+  News_ = std::make_unique<AccessibleNews>(*this, described);
   SetKeyboardPlay(ScreenReaderRunning());
 
   FormCreate();

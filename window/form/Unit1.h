@@ -71,7 +71,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
 
   // The keyboard play, and the cursor's cell while it is on.
   void SetKeyboardPlay(bool on);
-  bool KeyboardPlay() const { return KeyboardPlay_; }
+  bool KeyboardPlay() const override { return KeyboardPlay_; }
   CellRef Cursor() const { return Cursor_; }
 
   // ---- BoardReading ----

@@ -23,19 +23,14 @@ STEP = 8  # seconds for anything the game says to be heard
 
 
 def open_menu_item(session, downs, item):
-    """Opens the game menu from the keyboard and goes down to the item; Qt's menu bar sometimes
-    lets the first Alt go by, so the menu is asked for again, a bounded number of times."""
-    for _ in range(3):
-        session.keys("alt+Down")
-        try:
-            session.hear("Новая игра", 4)
-            break
-        except AssertionError:
-            session.keys("Escape", "Escape")
-    else:
-        raise AssertionError("the menu Игра did not open")
-    session.keys(*(["Down"] * downs))
-    session.hear(item, STEP)
+    """Opens the game menu from the keyboard (Alt alone, then Down) and goes down to the item."""
+    session.keys("down:Alt_L", "up:Alt_L")
+    session.hear(r"^Игра", STEP)
+    session.keys("Down")
+    session.hear(r"Новая игра", STEP)
+    if downs:
+        session.keys(*(["Down"] * downs))
+        session.hear(item, STEP)
     session.keys("Return")
 
 
@@ -94,6 +89,9 @@ def play(session, write_saved_game):
     session.type_text("19.sav")
     session.keys("Return")
     session.hear(r"Игра открыта", STEP)
+    # The main window does not become active again by itself after the dialogs yet; the
+    # player brings it back as from the window list.
+    session.activate_game()
     session.keys("ctrl+Home", "Home", "space")
     session.hear(r"Выбрана 1, строка 1, столбец 1", STEP)
     session.keys("Right")

@@ -28,6 +28,7 @@ class OrcaSession:
         self.log_path = os.path.join(folder, "orca.debug")
         self.read_at = 0
         self.spoken = []
+        self.unheard = []  # spoken lines not yet taken by hear() or quiet()
         self.game_process = None
 
     # ---- Setting up ----
@@ -142,10 +143,23 @@ class OrcaSession:
     # ---- Playing ----
 
     def keys(self, *names, pause=0.15):
+        """Presses and releases each key; "down:NAME" and "up:NAME" press or release one."""
         for name in names:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.env,
-                           timeout=10, check=True)
+            if name.startswith(("down:", "up:")):
+                verb, _, key = name.partition(":")
+                command = ["xdotool", "key" + verb, key]
+            else:
+                command = ["xdotool", "key", "--clearmodifiers", name]
+            subprocess.run(command, env=self.env, timeout=10, check=True)
             time.sleep(pause)
+
+    def activate_game(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Цифрель"],
+                               env=self.env, capture_output=True, text=True, timeout=10)
+        for window in found.stdout.split():
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env,
+                           timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
 
     def type_text(self, text):
         subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.env, timeout=30,
@@ -164,22 +178,28 @@ class OrcaSession:
         self.read_at += end
         lines = [match.group(1) for match in SPOKEN_LINE.finditer(fresh[:end])]
         self.spoken.extend(lines)
+        self.unheard.extend(lines)
         return lines
 
     def hear(self, pattern, timeout):
         """Waits until Orca speaks a line that matches the pattern; returns what it spoke up to
         then. Fails with what it did speak when the pattern is not heard in time."""
         wanted = re.compile(pattern)
-        heard = []
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            heard.extend(self.new_speech())
-            if any(wanted.search(line) for line in heard):
-                return heard
+        while True:
+            self.new_speech()
+            for index, line in enumerate(self.unheard):
+                if wanted.search(line):
+                    heard, self.unheard = self.unheard[:index + 1], self.unheard[index + 1:]
+                    return heard
+            if time.monotonic() > deadline:
+                break
             time.sleep(0.1)
-        raise AssertionError(f"not heard within {timeout} s: {pattern!r}; heard: {heard}")
+        raise AssertionError(f"not heard within {timeout} s: {pattern!r}; heard: {self.unheard}")
 
     def quiet(self, seconds):
         """Waits and returns what Orca spoke meanwhile."""
         time.sleep(seconds)
-        return self.new_speech()
+        self.new_speech()
+        heard, self.unheard = self.unheard, []
+        return heard

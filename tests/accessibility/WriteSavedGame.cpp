@@ -13,8 +13,12 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: write-saved-game FILE ROW...\n", stderr);
     return 2;
   }
-  tsifrel::GamePosition position{.PairsStruck = "0", .RowsRemoved = "0", .LastRow = argc - 3,
-                                 .LastRowFill = tsifrel::ColumnCount, .Level = 1, .Rows = {}};
+  tsifrel::GamePosition position{.PairsStruck = "0",
+                                 .RowsRemoved = "0",
+                                 .LastRow = argc - 3,
+                                 .LastRowFill = tsifrel::ColumnCount,
+                                 .Level = 1,
+                                 .Rows = {}};
   for (int arg = 2; arg < argc; ++arg) {
     const std::string row = argv[arg];
     if (row.size() != tsifrel::ColumnCount) {

@@ -137,8 +137,8 @@ class KeyboardPlayTest : public FormFixture {
       PressKey(Qt::Key_Tab);
       stops << FocusName();
     }
-    QCOMPARE(stops, (QStringList{"BitBtn1", "Button221", "Panel1", "BitBtn1", "Button221",
-                                 "Panel1"}));
+    QCOMPARE(stops,
+             (QStringList{"BitBtn1", "Button221", "Panel1", "BitBtn1", "Button221", "Panel1"}));
     for (int step = 0; step < 6; ++step) {
       PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     }

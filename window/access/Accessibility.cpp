@@ -292,7 +292,8 @@ void DescribeControls(const AccessibleControls& controls) {
 }
 
 void ForgetControls(const BoardReading* reading) {
-  std::erase_if(Forms(), [reading](const Described& form) { return form.Controls.Reading == reading; });
+  std::erase_if(Forms(),
+                [reading](const Described& form) { return form.Controls.Reading == reading; });
 }
 
 void SetReaderFocus(const BoardReading* reading, QWidget* object) {

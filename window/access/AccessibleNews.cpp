@@ -2,9 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QWidget>
-
 #include <QApplication>
+#include <QWidget>
 
 #include "engine/BoardCells.h"
 #include "engine/PairCount.h"
@@ -69,7 +68,6 @@ void TellChecked(QWidget* control) {
 
 }  // namespace
 
-
 AccessibleNews::AccessibleNews(const BoardReading& reading, const AccessibleControls& controls)
     : Reading_(reading), Controls_(controls) {
   for (NewsLine*& line : Lines_) {
@@ -130,8 +128,8 @@ void AccessibleNews::After(PlayerAction action) {
                  : QString();
       break;
     case PlayerAction::Open:
-      news = game.GameInProgress() && game.BasePosition.Rows.size() ==
-                                          static_cast<std::size_t>(game.LastRow() + 1)
+      news = game.GameInProgress() &&
+                     game.BasePosition.Rows.size() == static_cast<std::size_t>(game.LastRow() + 1)
                  ? Joined({QStringLiteral("Игра открыта"), PairsText(game), RowsText(game),
                            RowsInViewText(game)})
                  : QString();
@@ -213,9 +211,8 @@ QString AccessibleNews::RewriteNews(const Seen& before) const {
       game.TopRow == before.TopRow) {
     return {};
   }
-  const std::int64_t standing =
-      CountStandingCells(CellsOf(game.Sheet), static_cast<std::int64_t>(game.Sheet.size()) *
-                                                   ColumnCount);
+  const std::int64_t standing = CountStandingCells(
+      CellsOf(game.Sheet), static_cast<std::int64_t>(game.Sheet.size()) * ColumnCount);
   QStringList parts{QStringLiteral("Переписано цифр: %1").arg(standing / 2),
                     QStringLiteral("строк: %1").arg(game.LastRow() + 1), RowsInViewText(game)};
   if (CountPairs(game.Sheet).Count == 0) {

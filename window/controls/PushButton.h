@@ -9,8 +9,9 @@ namespace tsifrel {
 // its access key underlined) and an optional small glyph beside it, centred together.
 //
 // Entered() is emitted when the keyboard focus really enters the button (FocusReallyEntered),
-// and EntryReason() then says how it came: the buttons that act on entering (the cell buttons, Button221, BitBtn1)
-// connect to it; the others use clicked(), and Enter presses them as Space does.
+// and EntryReason() then says how it came: the buttons that act on entering (the cell buttons,
+// Button221, BitBtn1) connect to it; the others use clicked(), and Enter presses them as Space
+// does.
 //
 // A button hidden while the mouse holds it down (a struck cell) never sees the release, so it
 // rests as it is hidden; shown again, it looks like every other button. The form keeps a press

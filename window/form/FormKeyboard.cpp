@@ -67,8 +67,8 @@ QWidget* TForm1::CursorButton() const {
   if (boardRow < 1 || boardRow > ViewRowCount) {
     return nullptr;
   }
-  return GridButtons[static_cast<std::size_t>(boardRow - 1)][static_cast<std::size_t>(Cursor_.Col -
-                                                                                       1)];
+  return GridButtons[static_cast<std::size_t>(boardRow - 1)]
+                    [static_cast<std::size_t>(Cursor_.Col - 1)];
 }
 
 // The dotted rectangle over the cursor's cell while the board holds the focus.
@@ -156,7 +156,8 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
   }
   if (ctrl && key.key() == Qt::Key_Z) {
     if (BitBtn1->isEnabled()) {
-      RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+      RunHandler(
+          Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
     }
     return true;
   }
@@ -176,11 +177,13 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
     focused = Panel1;
   }
   if (focused == BitBtn1 && act) {
-    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+    RunHandler(
+        Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
     return true;
   }
   if (focused == Button221 && act) {
-    RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+    RunHandler(
+        Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
     return true;
   }
   if (focused != Panel1) {
@@ -208,12 +211,14 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
       move = plain ? std::optional(CursorMove::Down) : std::nullopt;
       break;
     case Qt::Key_Home:
-      move = plain ? std::optional(CursorMove::RowStart)
-                   : ctrl ? std::optional(CursorMove::SheetStart) : std::nullopt;
+      move = plain  ? std::optional(CursorMove::RowStart)
+             : ctrl ? std::optional(CursorMove::SheetStart)
+                    : std::nullopt;
       break;
     case Qt::Key_End:
-      move = plain ? std::optional(CursorMove::RowEnd)
-                   : ctrl ? std::optional(CursorMove::SheetEnd) : std::nullopt;
+      move = plain  ? std::optional(CursorMove::RowEnd)
+             : ctrl ? std::optional(CursorMove::SheetEnd)
+                    : std::nullopt;
       break;
     case Qt::Key_PageUp:
       move = plain ? std::optional(CursorMove::PageUp) : std::nullopt;

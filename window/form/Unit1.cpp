@@ -254,7 +254,8 @@ void TForm1::N6Click() {
 // Game commands
 
 void TForm1::N2Click() {
-  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); }, PlayerAction::NewGame);
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.N2Click(); }, PlayerAction::NewGame);
 }
 
 void TForm1::LevelItemClick(int level) {
@@ -263,7 +264,8 @@ void TForm1::LevelItemClick(int level) {
 }
 
 void TForm1::N3Click() {
-  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
+  RunHandler(
+      Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
 }
 
 void TForm1::N4Click() {
@@ -276,14 +278,16 @@ void TForm1::N7Click() {
 
 void TForm1::Button221Enter() {
   if (EntryActs(Button221)) {
-    RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+    RunHandler(
+        Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
   }
 }
 
 // Undo acts only while BitBtn1 holds the keyboard focus.
 void TForm1::BitBtn1Enter() {
   if (BitBtn1->hasFocus() && EntryActs(BitBtn1)) {
-    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+    RunHandler(
+        Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
   }
 }
 
@@ -303,16 +307,19 @@ void TForm1::Button1Enter(const CellButton* button) {
   if (!EntryActs(button)) {
     return;
   }
-  RunHandler(Busy::No, [this, button] {
-    Game_.Button1Enter(
-        button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
-        button->Col());
-    if (KeyboardPlay_) {
-      FocusBoard();
-    } else {
-      ParkFocusOnPanel5();
-    }
-  }, PlayerAction::ChooseCell);
+  RunHandler(
+      Busy::No,
+      [this, button] {
+        Game_.Button1Enter(
+            button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+            button->Col());
+        if (KeyboardPlay_) {
+          FocusBoard();
+        } else {
+          ParkFocusOnPanel5();
+        }
+      },
+      PlayerAction::ChooseCell);
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {

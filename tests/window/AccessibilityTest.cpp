@@ -293,13 +293,13 @@ class AccessibilityTest : public FormFixture {
     }
   }
 
-  void CountersAreLabelledByTheirCaptions() {
+  // A counter says its caption with its value once; the caption label is not read again.
+  void CountersSayTheirCaptionsOnce() {
     for (const auto& [counter, caption] :
          {std::pair{"Label2", "Label1"}, std::pair{"Label4", "Label3"}}) {
-      const auto related =
-          Described(Named(QString::fromLatin1(counter)))->relations(QAccessible::Label);
-      QCOMPARE(related.size(), 1);
-      QCOMPARE(related.first().first->object(), Named(QString::fromLatin1(caption)));
+      QVERIFY(
+          Described(Named(QString::fromLatin1(counter)))->relations(QAccessible::Label).isEmpty());
+      QVERIFY(Described(Named(QString::fromLatin1(caption)))->state().invisible);
     }
   }
 

@@ -305,9 +305,9 @@ class LayoutTest : public FormFixture {
     QCOMPARE(bar, QStringList({"A1:Игра", "N1:Свойства", "N9:Справка", "N7:Подсказка"}));
     QCOMPARE(items("A1"), QStringList({"N2:Новая игра", "N5:-", "N3:Открыть [picture]",
                                        "N4:Сохранить [picture]", "N8:-", "N6:Выход"}));
-    QCOMPARE(items("N1"),
-             QStringList({"N14:Параметры", "N13:-", "N16:Уровень 1 [marked]", "N21:Уровень 2",
-                          "N31:Уровень 3", "N41:Уровень 4", "N51:Уровень 5"}));
+    QCOMPARE(items("N1"), QStringList({"N14:Параметры", "N13:-", "N16:Уровень 1 [marked]",
+                                       "N21:Уровень 2", "N31:Уровень 3", "N41:Уровень 4",
+                                       "N51:Уровень 5", "N15:-", "N17:Игра с клавиатуры"}));
     QCOMPARE(items("N9"), QStringList({"N10:Помощь", "N11:-", "N12:О программе"}));
     const auto* help = Form->findChild<QAction*>(QStringLiteral("N10"));
     QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));

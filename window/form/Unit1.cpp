@@ -23,6 +23,7 @@
 #include "window/desktop/GameFace.h"
 #include "window/dialogs/HelpViewer.h"
 #include "window/dialogs/MessageBoxes.h"
+#include "window/dialogs/ModalReturn.h"
 #include "window/dialogs/SavedGameDialogs.h"
 
 namespace tsifrel {
@@ -76,6 +77,14 @@ TForm1::TForm1(QWidget* parent)
   PlaceOnScreen();
 
   Help_ = new HelpViewer(this);
+  // After every box and dialog the window is active again, its focus on the control of the client
+  // area that had it.
+  new ModalReturn(
+      *this,
+      [this](const QWidget* control) {
+        return control == Client_ || Client_->isAncestorOf(control);
+      },
+      [this] { return FocusChild_.data(); });
 
   const AccessibleControls described{.Reading = this,
                                      .Board = Panel1,

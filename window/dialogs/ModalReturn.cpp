@@ -1,0 +1,83 @@
+#include "window/dialogs/ModalReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace tsifrel {
+namespace {
+
+bool CanTakeFocus(const QWidget* control) {
+  return control != nullptr && control->isEnabled() && control->isVisible() &&
+         control->focusPolicy() != Qt::NoFocus;
+}
+
+}  // namespace
+
+ModalReturn::ModalReturn(QWidget& owner, Controls ownControls, Home focusHome)
+    : QObject(&owner),
+      Owner_(owner),
+      OwnControls_(std::move(ownControls)),
+      FocusHome_(std::move(focusHome)) {
+  qApp->installEventFilter(this);
+}
+
+bool ModalReturn::IsOwnersBox(const QWidget& window) const {
+  if (!window.isWindow() || window.parentWidget() == nullptr ||
+      window.parentWidget()->window() != &Owner_) {
+    return false;
+  }
+  const Qt::WindowType type = window.windowType();
+  return type == Qt::Dialog || type == Qt::Sheet || type == Qt::Window;
+}
+
+bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType()) {
+    return false;
+  }
+  const auto* window = static_cast<const QWidget*>(watched);
+  // A box that closes while another program has the keyboard (a dialog left behind, the help
+  // viewer closed from the task bar) takes nothing from that program.
+  if (!IsOwnersBox(*window) || (!window->isModal() && !window->isActiveWindow())) {
+    return false;
+  }
+  // Looked at once the closing is over: a box answered with another box or a dialog (the save
+  // prompt before the file dialog of Open) leaves the keyboard to that one, whose closing gives it
+  // back in turn.
+  if (!Pending_) {
+    Pending_ = true;
+    QMetaObject::invokeMethod(this, &ModalReturn::GiveKeyboardBack, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void ModalReturn::GiveKeyboardBack() {
+  Pending_ = false;
+  if (QApplication::activeModalWidget() != nullptr || !Owner_.isVisible() || Owner_.isMinimized()) {
+    return;
+  }
+  // The player may have turned to another window of the program meanwhile; that one keeps it.
+  const QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != &Owner_ && active->isVisible()) {
+    return;
+  }
+  if (QWidget* target = FocusTarget(); target != nullptr && Owner_.focusWidget() != target) {
+    // On a window that is not active yet this only records the control, which the activation
+    // then gives the focus.
+    target->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  if (!Owner_.isActiveWindow()) {
+    Owner_.activateWindow();
+  }
+}
+
+QWidget* ModalReturn::FocusTarget() const {
+  QWidget* focus = Owner_.focusWidget();
+  if (CanTakeFocus(focus) && OwnControls_(focus)) {
+    return focus;
+  }
+  QWidget* home = FocusHome_();
+  return CanTakeFocus(home) ? home : nullptr;
+}
+
+}  // namespace tsifrel

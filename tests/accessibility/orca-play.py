@@ -52,15 +52,13 @@ def play(session, write_saved_game):
     session.keys("ctrl+z")
     session.hear(r"Ход отменён", 5)
 
-    # Around the window and back: every stop says its name, and nothing is played.
-    session.keys("Tab")
-    session.hear(r"Прокрутка", STEP)
-    session.keys("Tab")
-    session.hear(r"^1, строка 1, столбец 1|Доска", STEP)
-    for _ in range(4):
-        session.keys("Tab")
-    session.keys(*(["shift+Tab"] * 6))
-    around = session.quiet(3)
+    # Around the window and back, Undo disabled: every stop says its name, and nothing is
+    # played.
+    around = []
+    for step, key in enumerate(["Tab"] * 6 + ["shift+Tab"] * 6):
+        session.keys(key)
+        around += session.hear(r"Доска" if step % 2 else r"Прокрутка", STEP)
+    around += session.quiet(1)
     for line in around:
         if re.search(r"Вычеркнуты|Переписано|Ход отменён|Выбрана", line):
             raise AssertionError(f"moving around the window played: {around}")
@@ -84,14 +82,12 @@ def play(session, write_saved_game):
     session.run([write_saved_game, saved, "190000000"])
     open_menu_item(session, 1, "Открыть")
     session.hear(r"Сохранить данную игру", STEP)
-    session.keys("Tab", "space")  # Нет
-    session.quiet(3)
+    session.hear(r"^Да", STEP)  # the box holds the keyboard
+    session.keys("Cyrillic_en")  # Нет, by its access key
+    session.hear(r"Имя файла", STEP)
     session.type_text("19.sav")
     session.keys("Return")
     session.hear(r"Игра открыта", STEP)
-    # The main window does not become active again by itself after the dialogs yet; the
-    # player brings it back as from the window list.
-    session.activate_game()
     session.keys("ctrl+Home", "Home", "space")
     session.hear(r"Выбрана 1, строка 1, столбец 1", STEP)
     session.keys("Right")
@@ -117,6 +113,12 @@ def main():
             status = 0
         except (AssertionError, RuntimeError, OSError) as failure:
             print("orca-play: FAILED:", failure, file=sys.stderr)
+            print("What the session's processes wrote last:")
+            for line in session.output_tail():
+                print("  ", line)
+            keep = os.environ.get("TSIFREL_ORCA_KEEP")
+            if keep:
+                session.keep_logs(keep)
         finally:
             session.stop()
             print("What Orca spoke:")

@@ -8,7 +8,6 @@ process group or, for what the session's bus started, by the bus address in its 
 import os
 import re
 import shutil
-import signal
 import subprocess
 import time
 
@@ -30,6 +29,7 @@ class OrcaSession:
         self.spoken = []
         self.unheard = []  # spoken lines not yet taken by hear() or quiet()
         self.game_process = None
+        self.output = None
 
     # ---- Setting up ----
 
@@ -128,17 +128,37 @@ class OrcaSession:
             return ""
 
     def stop(self):
-        pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"] if self.env else self.folder,
-                                "speech-dispatcher", "pid", "speech-dispatcher.pid")
-        try:
-            with open(pid_file, encoding="ascii") as pid:
-                os.kill(int(pid.read().strip()), signal.SIGKILL)
-        except (OSError, ValueError):
-            pass
         if self.processes is not None:
+            # speech-dispatcher forks itself away from Orca; its PID file names it, and it is
+            # ended only when it carries this session's bus address.
+            pid_file = os.path.join(self.folder, "runtime", "speech-dispatcher", "pid",
+                                    "speech-dispatcher.pid")
+            try:
+                with open(pid_file, encoding="ascii") as pid:
+                    self.processes.kill_if_marked(int(pid.read().strip()))
+            except (OSError, ValueError):
+                pass
             # Orca ignores SIGTERM while it speaks; Processes follows with SIGKILL.
             self.processes.stop_all()
-        self.output.close()
+        if self.output is not None:
+            self.output.close()
+
+    def keep_logs(self, folder):
+        """Copies Orca's debug log and the processes' output into the folder."""
+        os.makedirs(folder, exist_ok=True)
+        for name in ("orca.debug", "output.log"):
+            source = os.path.join(self.folder, name)
+            if os.path.exists(source):
+                shutil.copy(source, os.path.join(folder, name))
+
+    def output_tail(self, lines=40):
+        """The last lines the session's processes (the game among them) wrote."""
+        try:
+            with open(os.path.join(self.folder, "output.log"), encoding="utf-8",
+                      errors="replace") as output:
+                return output.read().splitlines()[-lines:]
+        except OSError:
+            return []
 
     # ---- Playing ----
 
@@ -152,14 +172,6 @@ class OrcaSession:
                 command = ["xdotool", "key", "--clearmodifiers", name]
             subprocess.run(command, env=self.env, timeout=10, check=True)
             time.sleep(pause)
-
-    def activate_game(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Цифрель"],
-                               env=self.env, capture_output=True, text=True, timeout=10)
-        for window in found.stdout.split():
-            subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env,
-                           timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1)
 
     def type_text(self, text):
         subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.env, timeout=30,

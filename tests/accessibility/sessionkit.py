@@ -81,6 +81,14 @@ class Processes:
         except (ProcessLookupError, PermissionError):
             pass
 
+    def kill_if_marked(self, pid):
+        """Ends the process when it carries this session's marker in its environment."""
+        if pid in self._marked_pids():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
     def _marked_pids(self):
         found = []
         marker = self.marker.encode()

@@ -394,12 +394,16 @@ class AccessibilityTest : public FormFixture {
   // what the screen reader hears.
   void PlayAGameByAccessibilityAlone() {
     QStringList transcript;
-    // What the reader hears of a control, checked against what the player must hear.
-    const auto hear = [&transcript](const QString& what, QWidget* control,
-                                    const QString& expected) {
+    QStringList misheard;
+    // What the reader hears of a control, checked against what the player must hear; every
+    // difference is told at the end, with the whole transcript.
+    const auto hear = [&transcript, &misheard](const QString& what, QWidget* control,
+                                               const QString& expected) {
       const QString name = NameOf(control);
       transcript << what + QStringLiteral(": ") + name;
-      QVERIFY2(name == expected, qPrintable(transcript.join(QLatin1Char('\n'))));
+      if (name != expected) {
+        misheard << QStringLiteral("%1: heard \"%2\", expected \"%3\"").arg(what, name, expected);
+      }
     };
     const auto press = [&transcript](const QString& what, QWidget* control) {
       transcript << QStringLiteral("press ") + what;
@@ -453,7 +457,7 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(Described(upDown)->text(QAccessible::Description),
              QStringLiteral("Видны строки 5–24 из 24"));
     hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
-         QStringLiteral("4, строка 5, столбец 1"));
+         QStringLiteral("1, строка 5, столбец 1"));
     transcript << QStringLiteral("increase UpDown1");
     Act(upDown, QAccessibleActionInterface::increaseAction());
     QCOMPARE(Described(upDown)->text(QAccessible::Description),
@@ -461,9 +465,9 @@ class AccessibilityTest : public FormFixture {
     hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
          QStringLiteral("1, строка 4, столбец 1"));
     hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1),
-         QStringLiteral("7 выше, строка 3, столбец 1"));
+         QStringLiteral("5 выше, строка 3, столбец 1"));
     hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1),
-         QStringLiteral("ниже нет цифр, столбец 1"));
+         QStringLiteral("5 ниже, строка 24, столбец 1"));
 
     // The end of a game: a sheet of one pair, struck with two presses.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
@@ -475,6 +479,10 @@ class AccessibilityTest : public FormFixture {
     QVERIFY(Named(QStringLiteral("Panel6"))->isVisible());
     hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
          QStringLiteral("пусто, строка 1, столбец 1"));
+    if (!misheard.isEmpty()) {
+      qInfo().noquote() << transcript.join(QLatin1Char('\n'));
+    }
+    QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
   }
 
   // A strike: the screen reader hears Panel5 take the focus with its new name and the counter
@@ -487,9 +495,12 @@ class AccessibilityTest : public FormFixture {
     const QStringList focus = Of(QAccessible::Focus);
     QVERIFY(!focus.isEmpty());
     QCOMPARE(focus.last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
-    // A hidden button is named only by its own hiding.
+    // A hidden button is named only by its own hiding, and by the toolkit's news of the focus
+    // entry that struck it, which the focus the window moved on then follows.
     for (const Heard& heard : HeardEvents()) {
-      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide, qPrintable(heard.Object));
+      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide ||
+                   heard.Type == QAccessible::Focus,
+               qPrintable(heard.Object));
       QVERIFY2(heard.Name != QStringLiteral("0"), qPrintable(heard.Object));
     }
     QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Panel5: Нажатая цифра: нет")));

@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "engine/BoardCells.h"
 #include "engine/PairCount.h"
 #include "window/access/AccessibleTexts.h"
 #include "window/controls/CellButton.h"
+#include "window/controls/PushButton.h"
 
 namespace tsifrel {
 
@@ -97,6 +99,8 @@ AccessibleNews::Seen AccessibleNews::Look() const {
 
 void AccessibleNews::Before() {
   Before_ = Look();
+  auto* button = qobject_cast<PushButton*>(QApplication::focusWidget());
+  Entering_ = button != nullptr && button->Entering() ? button : nullptr;
 }
 
 void AccessibleNews::After(PlayerAction action) {
@@ -104,44 +108,52 @@ void AccessibleNews::After(PlayerAction action) {
     return;
   }
   TellChangedControls();
-  if (!Reading_.KeyboardPlay()) {
-    Before_ = Look();
+  const QString news = Reading_.KeyboardPlay() ? News(action) : QString();
+  Before_ = Look();
+  if (Entering_ == nullptr) {
+    Say(news);
     return;
   }
+  QTimer::singleShot(0, Controls_.Board,
+                     [this, news, entered = Entering_] { AfterEntry(news, entered); });
+}
+
+QString AccessibleNews::News(PlayerAction action) const {
   const Game& game = Reading_.ShownGame();
   const Seen& before = Before_;
-  QString news;
   switch (action) {
     case PlayerAction::ChooseCell:
-      news = ChoiceNews(before);
-      break;
+      return ChoiceNews(before);
     case PlayerAction::Undo:
-      news = UndoNews(before);
-      break;
+      return UndoNews(before);
     case PlayerAction::Rewrite:
-      news = RewriteNews(before);
-      break;
+      return RewriteNews(before);
     case PlayerAction::NewGame:
-      news = game.GameInProgress()
+      return game.GameInProgress()
                  ? Joined({QStringLiteral("Новая игра, уровень %1").arg(game.Level),
                            RowsInViewText(game)})
                  : QString();
-      break;
     case PlayerAction::Open:
-      news = game.GameInProgress() &&
+      return game.GameInProgress() &&
                      game.BasePosition.Rows.size() == static_cast<std::size_t>(game.LastRow() + 1)
                  ? Joined({QStringLiteral("Игра открыта"), PairsText(game), RowsText(game),
                            RowsInViewText(game)})
                  : QString();
-      break;
     case PlayerAction::Scroll:
-      news = game.TopRow != before.TopRow ? RowsInViewText(game) : QString();
-      break;
+      return game.TopRow != before.TopRow ? RowsInViewText(game) : QString();
     case PlayerAction::Other:
       break;
   }
-  Before_ = Look();
-  Say(news);
+  return {};
+}
+
+void AccessibleNews::AfterEntry(const QString& news, const QWidget* entered) {
+  if (!news.isEmpty()) {
+    Say(news);
+  } else if (QWidget* focused = QApplication::focusWidget();
+             focused != nullptr && focused != entered) {
+    TellFocus(focused);
+  }
 }
 
 QString AccessibleNews::ChoiceNews(const Seen& before) const {
@@ -311,11 +323,27 @@ void AccessibleNews::Say(const QString& text) {
   if (text.isEmpty() || !QAccessible::isActive()) {
     return;
   }
+  if (!Controls_.Board->isActiveWindow()) {
+    Held_ << text;
+    return;
+  }
   NewsLine* line = Lines_[NextLine_];
   NextLine_ = (NextLine_ + 1) % Lines_.size();
   line->setAccessibleName(text);
   SetReaderFocus(&Reading_, line);
   TellFocus(line);
+}
+
+void AccessibleNews::WindowActivated() {
+  if (Held_.isEmpty()) {
+    return;
+  }
+  // Once the activation is over: the toolkit tells the reader of the window and its focus first.
+  QTimer::singleShot(0, Controls_.Board, [this] {
+    const QString held = Held_.join(QStringLiteral(". "));
+    Held_.clear();
+    Say(held);
+  });
 }
 
 }  // namespace tsifrel

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "engine/Game.h"
 #include "window/access/Accessibility.h"
@@ -34,12 +35,18 @@ class AccessibleNews {
 
   // Before a handler runs: what the player had before it.
   void Before();
-  // After it, with the controls up to date.
+  // After it, with the controls up to date. A handler run by a button's focus entry is told
+  // once that entry is over: the toolkit tells the reader of the entered button only then, and
+  // the news and the focus the handler moved on come after it.
   void After(PlayerAction action);
   // The keyboard cursor has come to the button's cell; `viewMoved` when the view followed it.
   void CursorMoved(QWidget* cellButton, bool viewMoved);
-  // News of the window's own: the state the player asked for, a refused key.
+  // News of the window's own: the state the player asked for, a refused key. News while the
+  // window is not active (a box or a dialog has just closed) wait until it is active again,
+  // after the reader has heard the window and its focus.
   void Say(const QString& text);
+  // The window has become the active one.
+  void WindowActivated();
 
   // The state of the game in a few words: the chosen digit and its place, both counters, the
   // rows in view of how many.
@@ -58,6 +65,8 @@ class AccessibleNews {
     bool InProgress = false;
   };
   Seen Look() const;
+  // What the action changed, in words; empty when it changed nothing worth telling.
+  QString News(PlayerAction action) const;
   QString ChoiceNews(const Seen& before) const;
   QString StrikeNews(const Seen& before) const;
   QString UndoNews(const Seen& before) const;
@@ -67,6 +76,7 @@ class AccessibleNews {
   // the button that holds the pending cell, the focused control's name; each told once.
   void TellChangedControls();
   QWidget* PendingButton() const;
+  void AfterEntry(const QString& news, const QWidget* entered);
 
   const BoardReading& Reading_;
   AccessibleControls Controls_;
@@ -79,6 +89,8 @@ class AccessibleNews {
   std::array<NewsLine*, 2> Lines_{};
   std::size_t NextLine_ = 0;
   Seen Before_;
+  QPointer<QWidget> Entering_;  // the button whose focus entry runs the handler
+  QStringList Held_;            // news said while the window was not active
 };
 
 }  // namespace tsifrel

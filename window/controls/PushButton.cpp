@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -100,6 +101,7 @@ void PushButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   if (FocusReallyEntered(event->reason())) {
     EntryReason_ = event->reason();
+    const QScopedValueRollback entering(Entering_, true);
     emit Entered();
   }
 }

@@ -33,6 +33,9 @@ class PushButton : public QAbstractButton {
   bool ActsOnEntry() const;
   // How the focus came in the last entry: Qt::MouseFocusReason for a click or a Press().
   Qt::FocusReason EntryReason() const { return EntryReason_; }
+  // Whether Entered() is being emitted from the focus-in itself: the change of focus that
+  // entered the button is not over until it returns.
+  bool Entering() const { return Entering_; }
 
   // What a click of the primary mouse button on the button does, on an active or inactive
   // window alike.
@@ -54,6 +57,7 @@ class PushButton : public QAbstractButton {
   QIcon Glyph_;
   bool ClickedByEnter_ = false;
   Qt::FocusReason EntryReason_ = Qt::OtherFocusReason;
+  bool Entering_ = false;
 };
 
 }  // namespace tsifrel

@@ -122,6 +122,7 @@ bool TForm1::event(QEvent* event) {
       }
       break;
     case QEvent::WindowActivate:
+      News_->WindowActivated();
       if (!Activated_) {
         Activated_ = true;
         KeepFrameOnScreen();
@@ -163,10 +164,12 @@ void TForm1::BoardShown() {
           Game_.ViewCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       CellButton* button =
           GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      button->setVisible(digit != 0);
-      if (const QString caption = QString::number(digit); button->text() != caption) {
-        button->setText(caption);
+      // A struck cell's button is hidden and keeps its caption until it shows a digit again:
+      // a new caption there would only tell a screen reader of a hidden button's new name.
+      if (digit != 0) {
+        button->setText(QString::number(digit));
       }
+      button->setVisible(digit != 0);
     }
   }
 }

@@ -538,7 +538,10 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(Of(QAccessible::Focus).last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
   }
 
-  // A scroll tells the new position and the rows in view once, and renames no cell button.
+  // A scroll tells the new position and the rows in view once. Of the other controls only the
+  // cell buttons whose digit changed are renamed, by the toolkit as their captions change, each
+  // told with the cell it now shows; a screen reader reads them as the player comes to them
+  // (Orca keeps pace with the scrolling keyboard cursor whether or not they are told).
   void AScrollIsToldOnce() {
     ShowSheet(*Form, DistinctRows(40), 10);
     HeardEvents().clear();
@@ -546,12 +549,16 @@ class AccessibilityTest : public FormFixture {
     int valueChanges = 0;
     for (const Heard& heard : HeardEvents()) {
       valueChanges += heard.Type == QAccessible::ValueChanged ? 1 : 0;
-      QVERIFY2(heard.Type != QAccessible::NameChanged ||
-                   !heard.Object.startsWith(QStringLiteral("Button")),
+      if (heard.Type != QAccessible::NameChanged) {
+        continue;
+      }
+      QVERIFY2(heard.Object.startsWith(QStringLiteral("Button")) && !heard.Hidden,
                qPrintable(heard.Object));
+      QCOMPARE(heard.Name, NameOf(Named(heard.Object)));
     }
     QCOMPARE(valueChanges, 1);
-    QVERIFY(Of(QAccessible::DescriptionChanged).size() == 1);
+    QCOMPARE(Of(QAccessible::DescriptionChanged),
+             QStringList{QStringLiteral("UpDown1: Листание строк")});
   }
 };
 

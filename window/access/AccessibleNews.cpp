@@ -90,7 +90,9 @@ AccessibleNews::Seen AccessibleNews::Look() const {
             .LastRow = game.LastRow(),
             .HasMove = !game.History.empty(),
             .LastMove = {},
-            .InProgress = game.GameInProgress()};
+            .InProgress = game.GameInProgress(),
+            .PressedDigitName = NameOf(Controls_.PressedDigit),
+            .Pending = PendingButton()};
   if (seen.HasMove) {
     seen.LastMove = game.History.back();
   }
@@ -107,9 +109,8 @@ void AccessibleNews::After(PlayerAction action) {
   if (!QAccessible::isActive()) {
     return;
   }
-  TellChangedControls();
+  TellChangedControls(Before_);
   const QString news = Reading_.KeyboardPlay() ? News(action) : QString();
-  Before_ = Look();
   if (Entering_ == nullptr) {
     Say(news);
     return;
@@ -255,50 +256,34 @@ void AccessibleNews::CursorMoved(QWidget* cellButton, bool viewMoved) {
     return;
   }
   if (viewMoved) {
-    const QAccessibleInterface* described = QAccessible::queryAccessibleInterface(cellButton);
-    Say(Joined({described == nullptr ? QString() : described->text(QAccessible::Name),
-                RowsInViewText(Reading_.ShownGame())}));
+    Say(Joined({NameOf(cellButton), RowsInViewText(Reading_.ShownGame())}));
     return;
   }
   SetReaderFocus(&Reading_, cellButton);
   TellFocus(cellButton);
 }
 
-void AccessibleNews::TellChangedControls() {
-  const Game& game = Reading_.ShownGame();
-  if (const QString name = NameOf(Controls_.PressedDigit); name != PressedDigitName_) {
-    PressedDigitName_ = name;
+void AccessibleNews::TellChangedControls(const Seen& before) {
+  const Seen now = Look();
+  if (now.PressedDigitName != before.PressedDigitName) {
     QAccessibleEvent event(Controls_.PressedDigit, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
-  if (game.TopRow != TopRowTold_ || game.LastRow() != LastRowTold_) {
-    TopRowTold_ = game.TopRow;
-    LastRowTold_ = game.LastRow();
-    QAccessibleValueChangeEvent value(Controls_.Scroll, game.TopRow);
+  if (now.TopRow != before.TopRow || now.LastRow != before.LastRow) {
+    QAccessibleValueChangeEvent value(Controls_.Scroll, now.TopRow);
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(Controls_.Scroll, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
   }
-  QWidget* pending = PendingButton();
-  if (pending != PendingTold_) {
+  if (now.Pending != before.Pending) {
     // A struck cell's button is hidden with its cell: its hiding says it all.
-    if (PendingTold_ != nullptr && !PendingTold_->isHidden()) {
-      TellChecked(PendingTold_);
+    if (before.Pending != nullptr && !before.Pending->isHidden()) {
+      TellChecked(before.Pending);
     }
-    PendingTold_ = pending;
-    if (pending != nullptr) {
-      TellChecked(pending);
+    if (now.Pending != nullptr) {
+      TellChecked(now.Pending);
     }
   }
-  QWidget* focused = QApplication::focusWidget();
-  const QString focusedName = focused == nullptr ? QString() : NameOf(focused);
-  if (focused == FocusedTold_ && focusedName != FocusedNameTold_ &&
-      focused != Controls_.PressedDigit) {
-    QAccessibleEvent event(focused, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
-  FocusedTold_ = focused;
-  FocusedNameTold_ = focusedName;
 }
 
 // The cell button that shows the pending first cell, in the grid or in an edge row.

@@ -63,6 +63,8 @@ class AccessibleNews {
     bool HasMove = false;
     MoveRecord LastMove;
     bool InProgress = false;
+    QString PressedDigitName;
+    QPointer<QWidget> Pending;  // the button that shows the pending first cell
   };
   Seen Look() const;
   // What the action changed, in words; empty when it changed nothing worth telling.
@@ -72,20 +74,15 @@ class AccessibleNews {
   QString UndoNews(const Seen& before) const;
   QString RewriteNews(const Seen& before) const;
   QString CounterNews(const Seen& before) const;
-  // The changes a screen reader may ask about in any play: Panel5's name, UpDown1's position,
-  // the button that holds the pending cell, the focused control's name; each told once.
-  void TellChangedControls();
+  // What the handler changed that a screen reader may ask about in either play: Panel5's name,
+  // UpDown1's position, the button that holds the pending cell; each told once. The toolkit
+  // tells the new captions of buttons and labels itself.
+  void TellChangedControls(const Seen& before);
   QWidget* PendingButton() const;
   void AfterEntry(const QString& news, const QWidget* entered);
 
   const BoardReading& Reading_;
   AccessibleControls Controls_;
-  QString PressedDigitName_;
-  std::int32_t TopRowTold_ = -1;
-  std::int32_t LastRowTold_ = -1;
-  QPointer<QWidget> PendingTold_;
-  QPointer<QWidget> FocusedTold_;
-  QString FocusedNameTold_;
   std::array<NewsLine*, 2> Lines_{};
   std::size_t NextLine_ = 0;
   Seen Before_;

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Runs a command in a desktop session of its own with the accessibility bus on.
 
-Usage: accessibility-session.py [--start PROGRAM] -- COMMAND [ARGUMENT...]
+Usage: accessibility-session.py [--screen-reader] [--start PROGRAM] -- COMMAND [ARGUMENT...]
 
 Starts, each in a process session of its own and all inside a temporary folder: an X server
 (Xvfb), a private D-Bus session bus and the accessibility bus launcher (which starts the
-accessibility bus and its registry). PROGRAM, when given, is started in the background on the
-xcb platform with Qt's accessibility always on, in the temporary folder. Then COMMAND runs in
-the same session, also on xcb with Qt's accessibility on, and its exit status is the script's.
+accessibility bus and its registry). With --screen-reader the accessibility bus is told that a
+screen reader runs, as a desktop tells it when it starts one. PROGRAM, when given, is started in
+the background on the xcb platform with Qt's accessibility always on, in the temporary folder.
+Then COMMAND runs in the same session, also on xcb with Qt's accessibility on, and its exit
+status is the script's.
 Every wait is bounded; every process started here, and whatever those started, is ended before
 the script returns.
 """
@@ -17,13 +19,17 @@ import subprocess
 import sys
 import tempfile
 
-from sessionkit import Processes, become_subreaper, start_x_server, wait_for
+from sessionkit import (Processes, become_subreaper, start_x_server, tell_screen_reader_runs,
+                        wait_for)
 
 COMMAND_TIMEOUT = 240  # seconds for the command
 
 
 def main():
     arguments = sys.argv[1:]
+    screen_reader = arguments[:1] == ["--screen-reader"]
+    if screen_reader:
+        arguments = arguments[1:]
     program = None
     if arguments[:1] == ["--start"] and len(arguments) >= 2:
         program = os.path.abspath(arguments[1])
@@ -50,6 +56,8 @@ def main():
             wait_for("the session bus", lambda: os.path.exists(bus[len("unix:path="):]))
             processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env,
                             stdout=log, stderr=log)
+            if screen_reader:
+                wait_for("the accessibility bus", lambda: tell_screen_reader_runs(env))
             qt_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             if program is not None:
                 processes.start([program], qt_env, cwd=folder, stdout=log, stderr=log)

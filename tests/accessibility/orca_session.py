@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import time
 
-from sessionkit import Processes, start_x_server, wait_for
+from sessionkit import Processes, start_x_server, tell_screen_reader_runs, wait_for
 
 # One line Orca spoke, its echo of the keys ("табуляция", "пробел") among them.
 SPOKEN_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^{}]*\})?$", re.MULTILINE)
@@ -89,7 +89,7 @@ class OrcaSession:
         wait_for("the session bus", lambda: os.path.exists(bus[len("unix:path="):]))
         self.processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                              env, stdout=self.output, stderr=self.output)
-        wait_for("the accessibility bus", lambda: self._screen_reader_enabled(env))
+        wait_for("the accessibility bus", lambda: tell_screen_reader_runs(env))
         self.processes.start(["openbox", "--sm-disable"], env, stdout=self.output,
                              stderr=self.output)
         prefs = os.path.join(self.folder, "orca-prefs")
@@ -104,16 +104,6 @@ class OrcaSession:
         self.game_process = self.processes.start([self.game], game_env, cwd=self.start_folder,
                                                  stdout=self.output, stderr=self.output)
         wait_for("the game's window", self._game_window_shown, timeout=60)
-
-    def _screen_reader_enabled(self, env):
-        """Tells the desktop that a screen reader runs, as a desktop does when it starts one;
-        true once the accessibility bus took it."""
-        done = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-             "string:ScreenReaderEnabled", "variant:boolean:true"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
-        return done.returncode == 0
 
     def _game_window_shown(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Цифрель"],

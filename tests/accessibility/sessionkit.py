@@ -104,6 +104,17 @@ class Processes:
         return found
 
 
+def tell_screen_reader_runs(env):
+    """Tells the session's accessibility bus that a screen reader runs, as a desktop does when
+    it starts one; true once the bus took it."""
+    done = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+         "string:ScreenReaderEnabled", "variant:boolean:true"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    return done.returncode == 0
+
+
 def start_x_server(processes, env):
     read_end, write_end = os.pipe()
     processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -144,6 +145,10 @@ enum class Position {
   AfterRewrite,
   ScrolledLongSheet,
   PendingCellScrolledAbove,
+  ViewFromTheSecondRow,
+  ViewToTheRowBeforeTheLast,
+  LastRowPartlyStruck,
+  PendingInTheLastRow,
 };
 
 }  // namespace
@@ -184,6 +189,19 @@ class AccessibilityTest : public FormFixture {
         ShowSheet(*Form, DistinctRows(40), 10);
         ChooseCell(1, 1);
         Act(Named(QStringLiteral("UpDown1")), QAccessibleActionInterface::decreaseAction());
+        break;
+      case Position::ViewFromTheSecondRow:
+        ShowSheet(*Form, DistinctRows(40), 1);
+        break;
+      case Position::ViewToTheRowBeforeTheLast:
+        ShowSheet(*Form, DistinctRows(40), 19);
+        break;
+      case Position::LastRowPartlyStruck:
+        ShowSheet(*Form, {QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+        break;
+      case Position::PendingInTheLastRow:
+        SetUp(Position::LastRowPartlyStruck);
+        ChooseCell(2, 9);
         break;
     }
   }
@@ -258,6 +276,24 @@ class AccessibilityTest : public FormFixture {
         "3, строка 12, столбец 1");
     add("scrolled away: Panel5", P::PendingCellScrolledAbove, "Panel5",
         "Нажатая цифра: 2, строка 11, столбец 1");
+    // The edge rows at the sheet's first and last rows, and the struck cells of the last row.
+    add("from row 2: top edge shows row 1", P::ViewFromTheSecondRow, "Button1",
+        "1 выше, строка 1, столбец 1");
+    add("from row 2: bottom edge", P::ViewFromTheSecondRow, "Button219",
+        "3 ниже, строка 22, столбец 9");
+    add("to row 39: bottom edge shows the last row", P::ViewToTheRowBeforeTheLast, "Button211",
+        "4 ниже, строка 40, столбец 1");
+    add("to row 39: top edge", P::ViewToTheRowBeforeTheLast, "Button1",
+        "1 выше, строка 19, столбец 1");
+    add("last row: struck cell", P::LastRowPartlyStruck, "Button22",
+        "зачёркнута, строка 2, столбец 2");
+    add("last row: its last digit", P::LastRowPartlyStruck, "Button29", "9, строка 2, столбец 9");
+    add("last row: past it", P::LastRowPartlyStruck, "Button31", "пусто, строка 3, столбец 1");
+    add("last row: no edge above", P::LastRowPartlyStruck, "Button1", "выше нет цифр, столбец 1");
+    add("last row: pending cell", P::PendingInTheLastRow, "Button29", "9, строка 2, столбец 9",
+        true);
+    add("last row: Panel5", P::PendingInTheLastRow, "Panel5",
+        "Нажатая цифра: 9, строка 2, столбец 9");
   }
 
   void NamesAndStates() {
@@ -381,6 +417,31 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(Form->GameState().LastRow(), 5);
   }
 
+  // The reader's SetFocus action moves the keyboard focus to the button as the program's own
+  // focus moves do: in the keyboard play that entry never acts; without it a cell's entry
+  // chooses the cell, as the arrow keys' entries do.
+  void SetFocusActionMovesTheFocus_data() {
+    QTest::addColumn<bool>("keyboardPlay");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("keyboard play: the rewrite") << true << QStringLiteral("Button221") << false;
+    QTest::newRow("keyboard play: a cell") << true << QStringLiteral("Button12") << false;
+    QTest::newRow("a cell") << false << QStringLiteral("Button12") << true;
+  }
+
+  void SetFocusActionMovesTheFocus() {
+    QFETCH(bool, keyboardPlay);
+    QFETCH(QString, control);
+    QFETCH(bool, chosen);
+    ChooseMenuItem(*Form, "A1", "N2");
+    Form->SetKeyboardPlay(keyboardPlay);
+    const QStringList sheet = SheetText(Form->GameState());
+    Act(Named(control), QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(FocusName(), control);
+    QCOMPARE(Form->GameState().FirstChosen, chosen);
+    QCOMPARE(SheetText(Form->GameState()), sheet);
+  }
+
   // The OK button of the About panel closes it when pressed, as its click does.
   void PressOnAnOkButtonClicksIt() {
     ChooseMenuItem(*Form, "N9", "N12");
@@ -483,6 +544,112 @@ class AccessibilityTest : public FormFixture {
       qInfo().noquote() << transcript.join(QLatin1Char('\n'));
     }
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // In the keyboard play each result is told once, in Russian, as the news that takes the
+  // reader's focus, in the order the player causes them: a game from its start to its end.
+  void KeyboardPlayTellsEachResultOnce() {
+    Form->SetKeyboardPlay(true);
+    QStringList misheard;
+    const auto expect = [&misheard](const QString& step, const QStringList& news) {
+      QCoreApplication::processEvents();
+      QStringList heard;
+      for (const Heard& event : HeardEvents()) {
+        if (event.Type == QAccessible::Focus && event.Object == QStringLiteral("NewsLine")) {
+          heard << event.Name;
+        }
+      }
+      if (heard != news) {
+        misheard << QStringLiteral("%1: heard [%2], expected [%3]")
+                        .arg(step, heard.join(QStringLiteral(" | ")),
+                             news.join(QStringLiteral(" | ")));
+      }
+      HeardEvents().clear();
+    };
+    ChooseMenuItem(*Form, "A1", "N2");
+    expect(QStringLiteral("new game"),
+           {QStringLiteral("Новая игра, уровень 1. Видны строки 1–3 из 3")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a first choice"), {QStringLiteral("Выбрана 1, строка 1, столбец 1")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("the same cell again"),
+           {QStringLiteral("Уже выбрана 1, строка 1, столбец 1")});
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("no pair"),
+           {QStringLiteral("Не пара с 1, строка 1, столбец 1. Выбрана 2, строка 1, столбец 2")});
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a strike"),
+           {QStringLiteral("Не пара с 2, строка 1, столбец 2. Выбрана 1, строка 1, столбец 1"),
+            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 1, строка 2, столбец 1. "
+                           "Кол-во пар: 1")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a struck cell"), {QStringLiteral("Здесь нет цифры")});
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    expect(QStringLiteral("undo"),
+           {QStringLiteral("Ход отменён, вернулись 1, строка 1, столбец 1 и 1, строка 2, "
+                           "столбец 1. Кол-во пар: 0")});
+    PressKey(Qt::Key_F2);
+    expect(QStringLiteral("the state"),
+           {QStringLiteral("Нажатая цифра: нет. Кол-во пар: 0. Кол-во строк: 0. "
+                           "Видны строки 1–3 из 3")});
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("two rewrites"),
+           {QStringLiteral("Переписано цифр: 27. строк: 6. Видны строки 1–6 из 6"),
+            QStringLiteral("Переписано цифр: 54. строк: 12. Видны строки 1–12 из 12")});
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    HeardEvents().clear();
+    for (int row = 1; row < ViewRowCount; ++row) {
+      PressKey(Qt::Key_Down);
+    }
+    expect(QStringLiteral("down to the view's last row"), {});
+    PressKey(Qt::Key_Down);
+    expect(QStringLiteral("down past the view"),
+           {QStringLiteral("5, строка 21, столбец 1. Видны строки 2–21 из 24")});
+
+    // The end of a game: a sheet of one pair.
+    ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
+    Form->SetKeyboardPlay(true);
+    HeardEvents().clear();
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("the won game"),
+           {QStringLiteral("Выбрана 1, строка 1, столбец 1"),
+            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 9, строка 1, столбец 2. "
+                           "Убрано строк: 1. Кол-во пар: 1, Кол-во строк: 1. ПОБЕДА")});
+    QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // News of a command run while the window is not active (as when a dialog has just closed)
+  // wait until it is active again and are told then, once.
+  void NewsWaitForTheWindowToBeActive() {
+    Form->SetKeyboardPlay(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    HeardEvents().clear();
+    Form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(
+        !Of(QAccessible::Focus)
+             .contains(QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")));
+    ActivateWindowOf(Form.get());
+    QTRY_COMPARE(
+        Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+        QStringList{QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")});
+    QCoreApplication::processEvents();
+    QCOMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")).size(), 1);
   }
 
   // A strike: the screen reader hears Panel5 take the focus with its new name and the counter

@@ -13,6 +13,7 @@
 #include "WindowTestKit.h"
 #include "window/controls/CellGrid.h"
 #include "window/controls/Label.h"
+#include "window/controls/Mnemonic.h"
 #include "window/controls/Panel.h"
 #include "window/controls/UpDown.h"
 
@@ -58,6 +59,33 @@ class LayoutTest : public FormFixture {
   Q_OBJECT
 
  private slots:
+  // A caption as it is shown and read: an '&' marks the access key and is not shown, "&&" shows
+  // one '&', and an '&' at the very end marks nothing and is not shown, as the toolkit draws it.
+  void CaptionsWithoutTheirAccessKeys_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("access key") << QStringLiteral("&Undo") << QStringLiteral("Undo");
+    QTest::newRow("access key inside")
+        << QStringLiteral("Пере&писать") << QStringLiteral("Переписать");
+    QTest::newRow("none") << QStringLiteral("OK") << QStringLiteral("OK");
+    QTest::newRow("doubled") << QStringLiteral("A && B") << QStringLiteral("A & B");
+    QTest::newRow("doubled, then a key") << QStringLiteral("&&&x") << QStringLiteral("&x");
+    QTest::newRow("at the end") << QStringLiteral("end&") << QStringLiteral("end");
+    QTest::newRow("doubled at the end") << QStringLiteral("end&&") << QStringLiteral("end&");
+    QTest::newRow("three at the end") << QStringLiteral("end&&&") << QStringLiteral("end&");
+    QTest::newRow("alone") << QStringLiteral("&") << QString();
+    QTest::newRow("empty") << QString() << QString();
+  }
+
+  void CaptionsWithoutTheirAccessKeys() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(WithoutMnemonic(caption), shown);
+    // The toolkit lays the caption out as wide as the text shown.
+    const QFontMetrics metrics(Form->font());
+    QCOMPARE(metrics.size(Qt::TextShowMnemonic, caption).width(), metrics.size(0, shown).width());
+  }
+
   void WindowFrame() {
     QCOMPARE(Form->windowTitle(), QStringLiteral("Цифрель Beta 1.10"));
     QCOMPARE(Form->ClientArea()->size(), QSize(262, 406));

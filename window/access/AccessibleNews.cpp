@@ -19,6 +19,7 @@ namespace tsifrel {
 class NewsLine final : public QWidget {
  public:
   explicit NewsLine(QWidget* board) : QWidget(board) {
+    setObjectName(QStringLiteral("NewsLine"));
     setFocusPolicy(Qt::NoFocus);
     hide();
   }

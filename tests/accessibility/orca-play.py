@@ -83,8 +83,14 @@ def play(session, write_saved_game):
     open_menu_item(session, 1, "Открыть")
     session.hear(r"Сохранить данную игру", STEP)
     session.hear(r"^Да", STEP)  # the box holds the keyboard
-    session.keys("Cyrillic_en")  # Нет, by its access key
-    session.hear(r"Имя файла", STEP)
+    session.keys("Tab")
+    session.hear(r"^Нет", STEP)
+    session.keys("space")
+    # Orca names the dialog, and then either its file name field or, when the dialog's side
+    # panel told its focus first on a busy machine, the side panel; the field holds the keyboard
+    # once the dialog is the active window.
+    session.hear(r"Открыть диалог", STEP)
+    session.wait_until_active("Открыть", STEP)
     session.type_text("19.sav")
     session.keys("Return")
     session.hear(r"Игра открыта", STEP)

@@ -163,6 +163,14 @@ class OrcaSession:
             subprocess.run(command, env=self.env, timeout=10, check=True)
             time.sleep(pause)
 
+    def wait_until_active(self, title, timeout):
+        """Waits until the window manager has made the window of that title the active one."""
+        def active_title():
+            found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                                   env=self.env, capture_output=True, text=True, timeout=10)
+            return found.stdout.strip()
+        wait_for(f"the window {title!r} to be active", lambda: active_title() == title, timeout)
+
     def type_text(self, text):
         subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.env, timeout=30,
                        check=True)

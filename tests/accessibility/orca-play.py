@@ -89,7 +89,7 @@ def play(session, write_saved_game):
     # Orca names the dialog, and then either its file name field or, when the dialog's side
     # panel told its focus first on a busy machine, the side panel; the field holds the keyboard
     # once the dialog is the active window.
-    session.hear(r"Открыть диалог", STEP)
+    session.hear(r"^Открыть (диалог|dialog)", STEP)
     session.wait_until_active("Открыть", STEP)
     session.type_text("19.sav")
     session.keys("Return")

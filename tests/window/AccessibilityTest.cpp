@@ -10,13 +10,16 @@
 #include <QAccessibleValueInterface>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "WindowTestKit.h"
+#include "savegame/SaveCodec.h"
 #include "window/controls/CellButton.h"
 
 namespace tsifrel::test {
@@ -650,6 +653,53 @@ class AccessibilityTest : public FormFixture {
         QStringList{QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")});
     QCoreApplication::processEvents();
     QCOMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")).size(), 1);
+  }
+
+  // Open is told only when it read a file into the game: not when its dialog was cancelled, nor
+  // after a file that a box says could not be read.
+  void OpenIsToldOnlyWhenAFileWasRead() {
+    Form->SetKeyboardPlay(true);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString good = folder.filePath(QStringLiteral("19.sav"));
+    const QString junk = folder.filePath(QStringLiteral("junk.sav"));
+    {
+      const GamePosition position{.PairsStruck = "0",
+                                  .RowsRemoved = "0",
+                                  .LastRow = 0,
+                                  .LastRowFill = ColumnCount,
+                                  .Level = 1,
+                                  .Rows = {{1, 9, 0, 0, 0, 0, 0, 0, 0}}};
+      QFile file(good);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const std::string bytes = EncodeSaveFile(position);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+      QFile other(junk);
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write("no saved game");
+    }
+    const auto told = [] {
+      return Of(QAccessible::Focus).filter(QStringLiteral("NewsLine: Игра открыта"));
+    };
+    const auto open = [this](std::vector<DialogAnswerer::Action> answers) {
+      HeardEvents().clear();
+      const DialogAnswerer answerer(*Form, std::move(answers));
+      ChooseMenuItem(*Form, "A1", "N3");
+      ActivateWindowOf(Form.get());
+      QCoreApplication::processEvents();
+    };
+    open({ChooseFile(good)});
+    QTRY_COMPARE(told(), QStringList{QStringLiteral(
+                             "NewsLine: Игра открыта. Кол-во пар: 0. Кол-во строк: 0. "
+                             "Видны строки 1–1 из 1")});
+    // With the game in progress, each Open asks first whether to save it: no.
+    const auto no = [](QDialog& box) {
+      dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+    };
+    open({no, [](QDialog& dialog) { dialog.reject(); }});
+    QVERIFY(told().isEmpty());
+    open({no, ChooseFile(junk), [](QDialog& box) { box.accept(); }});
+    QVERIFY(told().isEmpty());
   }
 
   // A strike: the screen reader hears Panel5 take the focus with its new name and the counter

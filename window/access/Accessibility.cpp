@@ -1,10 +1,13 @@
 #include "window/access/Accessibility.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include "engine/BoardCells.h"
 #include "window/access/AccessibleTexts.h"
@@ -28,17 +31,15 @@ std::vector<Described>& Forms() {
   return forms;
 }
 
-Described* FormOf(const BoardReading* reading) {
-  const auto found = std::ranges::find_if(
-      Forms(), [reading](const Described& form) { return form.Controls.Reading == reading; });
+// The described window that passes the test: the one that reads a game, or holds a control.
+template <typename Test>
+Described* FormWhere(Test test) {
+  const auto found = std::ranges::find_if(Forms(), test);
   return found == Forms().end() ? nullptr : &*found;
 }
 
-// The described window that holds the control, and as what.
-template <typename Test>
-const Described* FormWhere(Test test) {
-  const auto found = std::ranges::find_if(Forms(), test);
-  return found == Forms().end() ? nullptr : &*found;
+Described* FormOf(const BoardReading* reading) {
+  return FormWhere([reading](const Described& form) { return form.Controls.Reading == reading; });
 }
 
 // A control's own accessible name, where the window gave it one, wins over the worked-out one.
@@ -239,7 +240,8 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
 
   // ---- QAccessibleValueInterface: the rows above the view, 0 at the top ----
   QVariant currentValue() const override {
-    return std::max(Control()->Maximum() - Control()->Position(), 0);
+    const Described* form = Form();
+    return form == nullptr ? 0 : form->Controls.Reading->ShownGame().TopRow;
   }
   // The view moves only by the arrows, one row at a time, as the player clicks them.
   void setCurrentValue(const QVariant&) override {}

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include <QPointer>
 #include <QWidget>
 
 #include "engine/Game.h"
@@ -18,15 +15,12 @@ namespace tsifrel {
 // or inactive window alike, and UpDown1's increase and decrease actions what a click on its
 // arrows does.
 
-// What the window tells the accessibility layer about itself: the game it shows, the keyboard
-// cursor, and which of its controls are which. The window implements it.
+// What the window tells the accessibility layer about itself: the game it shows and whether the
+// keyboard play is on. The window implements it.
 class BoardReading {
  public:
   virtual ~BoardReading() = default;
   virtual const Game& ShownGame() const = 0;
-  // The keyboard cursor's cell while the keyboard play is on and the board holds the focus.
-  virtual std::optional<CellRef> FocusedCursor() const = 0;
-  // Whether the keyboard play is on.
   virtual bool KeyboardPlay() const = 0;
 };
 

@@ -91,8 +91,7 @@ AccessibleNews::Seen AccessibleNews::Look() const {
             .LastRow = game.LastRow(),
             .HasMove = !game.History.empty(),
             .LastMove = {},
-            .InProgress = game.GameInProgress(),
-            .PressedDigitName = NameOf(Controls_.PressedDigit),
+            .PressedDigitName = PressedDigitText(game),
             .Pending = PendingButton()};
   if (seen.HasMove) {
     seen.LastMove = game.History.back();
@@ -136,11 +135,9 @@ QString AccessibleNews::News(PlayerAction action) const {
                            RowsInViewText(game)})
                  : QString();
     case PlayerAction::Open:
-      return game.GameInProgress() &&
-                     game.BasePosition.Rows.size() == static_cast<std::size_t>(game.LastRow() + 1)
-                 ? Joined({QStringLiteral("Игра открыта"), PairsText(game), RowsText(game),
-                           RowsInViewText(game)})
-                 : QString();
+      return game.GameInProgress() ? Joined({QStringLiteral("Игра открыта"), PairsText(game),
+                                             RowsText(game), RowsInViewText(game)})
+                                   : QString();
     case PlayerAction::Scroll:
       return game.TopRow != before.TopRow ? RowsInViewText(game) : QString();
     case PlayerAction::Other:

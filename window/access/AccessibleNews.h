@@ -17,7 +17,8 @@ namespace tsifrel {
 
 class NewsLine;
 
-// What the player did, as far as the news after it are concerned.
+// What the player did, as far as the news after it are concerned; Open is a file read into the
+// game.
 enum class PlayerAction { ChooseCell, Undo, Rewrite, NewGame, Open, Scroll, Other };
 
 // Tells a screen reader, in Russian and once, what each action of the keyboard play changed, in
@@ -62,7 +63,6 @@ class AccessibleNews {
     std::int32_t LastRow = -1;
     bool HasMove = false;
     MoveRecord LastMove;
-    bool InProgress = false;
     QString PressedDigitName;
     QPointer<QWidget> Pending;  // the button that shows the pending first cell
   };

@@ -5,9 +5,10 @@
 // Enter act as a click on the focused control does; Ctrl+Z undoes while BitBtn1 is enabled; F2
 // tells the state. A mouse click acts as it does without the keyboard play.
 
+#include <optional>
+
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QRadioButton>
 
 #include "engine/BoardCells.h"
@@ -19,6 +20,58 @@
 #include "window/form/Unit1.h"
 
 namespace tsifrel {
+namespace {
+
+bool IsCursorKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The cursor's move for a key alone, or with Ctrl: Ctrl+Home and Ctrl+End go to the sheet's
+// first and last rows.
+std::optional<CursorMove> CursorMoveOf(int key, bool plain, bool ctrl) {
+  if (ctrl) {
+    return key == Qt::Key_Home  ? std::optional(CursorMove::SheetStart)
+           : key == Qt::Key_End ? std::optional(CursorMove::SheetEnd)
+                                : std::nullopt;
+  }
+  if (!plain) {
+    return std::nullopt;
+  }
+  switch (key) {
+    case Qt::Key_Left:
+      return CursorMove::Left;
+    case Qt::Key_Right:
+      return CursorMove::Right;
+    case Qt::Key_Up:
+      return CursorMove::Up;
+    case Qt::Key_Down:
+      return CursorMove::Down;
+    case Qt::Key_Home:
+      return CursorMove::RowStart;
+    case Qt::Key_End:
+      return CursorMove::RowEnd;
+    case Qt::Key_PageUp:
+      return CursorMove::PageUp;
+    case Qt::Key_PageDown:
+      return CursorMove::PageDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
 
 void TForm1::CreateKeyboardPlay() {
   KeyboardFocus_.Append(Panel1);
@@ -35,15 +88,11 @@ void TForm1::SetKeyboardPlay(bool on) {
   KeyboardPlay_ = on;
   KeyboardPlayItem->setChecked(on);
   Panel1->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+  if (!on && Panel1->hasFocus()) {
+    ParkFocusOnPanel5();  // where the focus rests without the keyboard play
+  }
   KeepCursorInView();
   ShowCursor();
-}
-
-std::optional<CellRef> TForm1::FocusedCursor() const {
-  if (!KeyboardPlay_ || !Panel1->hasFocus() || Game_.LastRow() < 0) {
-    return std::nullopt;
-  }
-  return Cursor_;
 }
 
 // In the keyboard play only a click (or the reader's press, which is one) acts on entering.
@@ -54,6 +103,13 @@ bool TForm1::EntryActs(const PushButton* button) const {
 void TForm1::FocusBoard() {
   MoveFocus(Panel1);
   ShowCursor();
+}
+
+void TForm1::PutCursorOn(const CellButton* button) {
+  if (button->WindowRow() >= 1 && button->WindowRow() <= ViewRowCount && Game_.LastRow() >= 0) {
+    Cursor_ = BoardCellAt(Game_, button->WindowRow(), button->Col()).Sheet;
+    KeepCursorInView();
+  }
 }
 
 void TForm1::KeepCursorInView() {
@@ -98,16 +154,13 @@ void TForm1::MoveCursor(CursorMove move) {
 // Space or Enter on the board: the cell under the cursor is chosen as a click on its button
 // would choose it. A struck cell's button is hidden, and a click there reaches no button.
 void TForm1::ChooseCursorCell() {
-  const int boardRow = BoardRowOf(Game_, Cursor_.Row);
-  if (Game_.LastRow() < 0 || boardRow < 1 || boardRow > ViewRowCount) {
-    News_->Say(QStringLiteral("Игра не начата"));
-    return;
-  }
   if (!Game_.GameInProgress()) {
     News_->Say(QStringLiteral("Игра не идёт"));
     return;
   }
-  if (BoardCellAt(Game_, boardRow, Cursor_.Col).Look != CellLook::Digit) {
+  const int boardRow = BoardRowOf(Game_, Cursor_.Row);
+  if (boardRow < 1 || boardRow > ViewRowCount ||
+      BoardCellAt(Game_, boardRow, Cursor_.Col).Look != CellLook::Digit) {
     News_->Say(QStringLiteral("Здесь нет цифры"));
     return;
   }
@@ -119,6 +172,9 @@ void TForm1::ChooseCursorCell() {
 // After every handler of the keyboard play: the cursor stays in view, and a focus that a
 // disabled control let go, or that a repaint left nowhere, comes back to the board.
 void TForm1::AfterHandler(PlayerAction action) {
+  if (action == PlayerAction::Open && !OpenedAFile_) {
+    action = PlayerAction::Other;  // no file, or one that could not be opened: a box said so
+  }
   if (KeyboardPlay_) {
     if (action == PlayerAction::NewGame && Game_.GameInProgress()) {
       Cursor_ = {.Row = 0, .Col = 1};
@@ -156,8 +212,7 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
   }
   if (ctrl && key.key() == Qt::Key_Z) {
     if (BitBtn1->isEnabled()) {
-      RunHandler(
-          Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+      Undo();
     }
     return true;
   }
@@ -167,23 +222,18 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
   }
   const bool act = plain && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
                              key.key() == Qt::Key_Enter);
-  if (auto* cell = dynamic_cast<CellButton*>(focused); cell != nullptr) {
+  if (const auto* cell = dynamic_cast<const CellButton*>(focused); cell != nullptr) {
     // A cell button holds the focus after a click: the keys work from its cell.
-    if (cell->WindowRow() >= 1 && cell->WindowRow() <= ViewRowCount && Game_.LastRow() >= 0) {
-      Cursor_ = {.Row = Game_.TopRow + cell->WindowRow() - 1, .Col = cell->Col()};
-      KeepCursorInView();
-    }
+    PutCursorOn(cell);
     FocusBoard();
     focused = Panel1;
   }
   if (focused == BitBtn1 && act) {
-    RunHandler(
-        Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+    Undo();
     return true;
   }
   if (focused == Button221 && act) {
-    RunHandler(
-        Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+    Rewrite();
     return true;
   }
   if (focused != Panel1) {
@@ -196,40 +246,11 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
     ChooseCursorCell();
     return true;
   }
-  std::optional<CursorMove> move;
-  switch (key.key()) {
-    case Qt::Key_Left:
-      move = plain ? std::optional(CursorMove::Left) : std::nullopt;
-      break;
-    case Qt::Key_Right:
-      move = plain ? std::optional(CursorMove::Right) : std::nullopt;
-      break;
-    case Qt::Key_Up:
-      move = plain ? std::optional(CursorMove::Up) : std::nullopt;
-      break;
-    case Qt::Key_Down:
-      move = plain ? std::optional(CursorMove::Down) : std::nullopt;
-      break;
-    case Qt::Key_Home:
-      move = plain  ? std::optional(CursorMove::RowStart)
-             : ctrl ? std::optional(CursorMove::SheetStart)
-                    : std::nullopt;
-      break;
-    case Qt::Key_End:
-      move = plain  ? std::optional(CursorMove::RowEnd)
-             : ctrl ? std::optional(CursorMove::SheetEnd)
-                    : std::nullopt;
-      break;
-    case Qt::Key_PageUp:
-      move = plain ? std::optional(CursorMove::PageUp) : std::nullopt;
-      break;
-    case Qt::Key_PageDown:
-      move = plain ? std::optional(CursorMove::PageDown) : std::nullopt;
-      break;
-    default:
-      return false;
+  if (!IsCursorKey(key.key())) {
+    return false;
   }
-  if (move) {
+  // A cursor key with another modifier moves nothing, and goes no further.
+  if (const std::optional<CursorMove> move = CursorMoveOf(key.key(), plain, ctrl)) {
     MoveCursor(*move);
   }
   return true;

@@ -175,6 +175,7 @@ void TForm1::BoardShown() {
 }
 
 void TForm1::Message(std::string_view caption, std::string_view text) {
+  OpenedAFile_ = false;  // during Open, a box tells why the chosen file was not opened
   SyncControls();
   ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
@@ -193,7 +194,9 @@ std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
 std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
     const std::filesystem::path& startFolder) {
   SyncControls();
-  return ChooseSavedGameToRead(this, startFolder);
+  auto file = ChooseSavedGameToRead(this, startFolder);
+  OpenedAFile_ = file.has_value();
+  return file;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,6 +279,7 @@ void TForm1::LevelItemClick(int level) {
 }
 
 void TForm1::N3Click() {
+  OpenedAFile_ = false;
   RunHandler(
       Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
 }
@@ -290,25 +294,33 @@ void TForm1::N7Click() {
 
 void TForm1::Button221Enter() {
   if (EntryActs(Button221)) {
-    RunHandler(
-        Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+    Rewrite();
   }
 }
 
 // Undo acts only while BitBtn1 holds the keyboard focus.
 void TForm1::BitBtn1Enter() {
   if (BitBtn1->hasFocus() && EntryActs(BitBtn1)) {
-    RunHandler(
-        Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+    Undo();
   }
+}
+
+void TForm1::Rewrite() {
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+}
+
+void TForm1::Undo() {
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
 }
 
 void TForm1::Button11Enter(const CellButton* button) {
   if (!EntryActs(button)) {
     return;
   }
-  if (KeyboardPlay_ && Game_.LastRow() >= 0) {
-    Cursor_ = {.Row = Game_.TopRow + button->WindowRow() - 1, .Col = button->Col()};
+  if (KeyboardPlay_) {
+    PutCursorOn(button);
   }
   RunHandler(
       Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); },

@@ -76,7 +76,6 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
 
   // ---- BoardReading ----
   const Game& ShownGame() const override { return Game_; }
-  std::optional<CellRef> FocusedCursor() const override;
 
   // ---- WindowLink ----
   void BoardShown() override;
@@ -120,6 +119,9 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   void Button11Enter(const CellButton* button);
   void Button1Enter(const CellButton* button);
   void UpDown1ArrowClicked(Arrow arrow);
+  // The rewrite and undo themselves, for their buttons and for the keys of the keyboard play.
+  void Rewrite();
+  void Undo();
 
   // Runs the work of a handler: under the hourglass when the operation may take a while, with
   // the controls brought up to date afterwards. An error that escapes the work is shown in the
@@ -154,6 +156,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   void MoveCursor(CursorMove move);
   void ChooseCursorCell();
   void FocusBoard();
+  void PutCursorOn(const CellButton* button);
   void KeepCursorInView();
   void ShowCursor();
   QWidget* CursorButton() const;
@@ -212,6 +215,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   QAction* N7 = nullptr;
   QAction* KeyboardPlayItem = nullptr;
   bool KeyboardPlay_ = false;
+  bool OpenedAFile_ = false;  // the last Open read the chosen file into the game
   CellRef Cursor_;
   FocusOrder KeyboardFocus_;  // the Tab order of the keyboard play
   BoardCursorFrame* CursorFrame_ = nullptr;

@@ -181,12 +181,17 @@ class OrcaSession:
 
     def new_speech(self):
         """The lines Orca has spoken since the last call."""
-        text = self._log_text()
-        fresh = text[self.read_at:]
+        try:
+            with open(self.log_path, "rb") as log:
+                log.seek(self.read_at)
+                fresh = log.read()
+        except OSError:
+            return []
         # Only whole lines: the last one may still be written.
-        end = fresh.rfind("\n") + 1
+        end = fresh.rfind(b"\n") + 1
         self.read_at += end
-        lines = [match.group(1) for match in SPOKEN_LINE.finditer(fresh[:end])]
+        text = fresh[:end].decode("utf-8", errors="replace")
+        lines = [match.group(1) for match in SPOKEN_LINE.finditer(text)]
         self.spoken.extend(lines)
         self.unheard.extend(lines)
         return lines

@@ -16,6 +16,7 @@ void FillEdgeRow(std::array<EdgeButton, ColumnCount>& buttons, const SheetRows& 
     if (rows[col] >= 0) {
       buttons[col].Caption = std::to_string(sheet[rows[col]][col]);
       buttons[col].Enabled = true;
+      buttons[col].SheetRow = rows[col];
     }
   }
 }
@@ -45,10 +46,10 @@ void Game::ShowEdgeRows() {
   spin.Enabled = spin.Max >= 1;
 
   for (EdgeButton& button : Controls.TopEdge) {
-    button = {.Caption = {}, .Enabled = false};
+    button = {.Caption = {}, .Enabled = false, .SheetRow = -1};
   }
   for (EdgeButton& button : Controls.BottomEdge) {
-    button = {.Caption = {}, .Enabled = false};
+    button = {.Caption = {}, .Enabled = false, .SheetRow = -1};
   }
   if (spin.Max < 1) {
     return;
@@ -71,6 +72,24 @@ bool Game::UpDown1ArrowClick(Arrow arrow) {
   if (spin.Position == before) {
     return false;
   }
+  UpDown1Click();
+  return true;
+}
+
+bool Game::ShowSheetRow(std::int32_t row) {
+  SpinControl& spin = Controls.UpDown1;
+  if (!spin.Enabled || row < 0 || row > LastRow()) {
+    return false;
+  }
+  std::int32_t top = TopRow;
+  if (row < TopRow) {
+    top = row;
+  } else if (row >= TopRow + ViewRowCount) {
+    top = row - (ViewRowCount - 1);
+  } else {
+    return false;
+  }
+  spin.SetPosition(spin.Max - top);
   UpDown1Click();
   return true;
 }

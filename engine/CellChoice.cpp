@@ -25,30 +25,17 @@ void Game::Button11Enter(std::int32_t windowRow, std::int32_t col) {
   }
 }
 
-// An edge button stands for the nearest digit of its column above or below the view: the
-// same search that filled the edge row, so it finds the cell whose digit the button shows.
+// An edge button stands for the nearest digit of its column above or below the view, the cell
+// whose row the edge row's filling found; a button that shows none stands for row TopRow.
 void Game::Button1Enter(EdgeRow edge, std::int32_t col) {
   assert(col >= 1 && col <= ColumnCount);
   if (!GameInProgress()) {
     return;
   }
-  std::int32_t row = TopRow;
-  if (edge == EdgeRow::Top) {
-    for (std::int32_t r = TopRow - 1; r >= 0; --r) {
-      if (Sheet[r][col - 1] != 0) {
-        row = r;
-        break;
-      }
-    }
-  } else if (LastRow() >= TopRow + ViewRowCount) {
-    for (std::int32_t r = TopRow + ViewRowCount; r <= LastRow(); ++r) {
-      if (Sheet[r][col - 1] != 0) {
-        row = r;
-        break;
-      }
-    }
-  }
-  const CellRef cell{.Row = row, .Col = col};
+  const EdgeButton& button =
+      (edge == EdgeRow::Top ? Controls.TopEdge
+                            : Controls.BottomEdge)[static_cast<std::size_t>(col - 1)];
+  const CellRef cell{.Row = button.SheetRow >= 0 ? button.SheetRow : TopRow, .Col = col};
   if (HoldsDigit(*this, cell)) {
     ChooseCell(cell);
   }

@@ -10,10 +10,13 @@ namespace tsifrel {
 
 enum class Bevel { None, Lowered, Raised, Space };
 
-// A button of the top or bottom edge row: the nearest digit outside the view in its column.
+// A button of the top or bottom edge row: the nearest digit outside the view in its column, and
+// the sheet row of the cell it shows (-1 while it shows none), found once when the edge row is
+// filled.
 struct EdgeButton {
   std::string Caption;
   bool Enabled = true;
+  std::int32_t SheetRow = -1;
 
   friend bool operator==(const EdgeButton&, const EdgeButton&) = default;
 };

@@ -128,6 +128,10 @@ class Game {
   // A click on an arrow of UpDown1. Moves its position by one step within its range and, only
   // when the position changed, scrolls (UpDown1Click). Returns whether it scrolled.
   bool UpDown1ArrowClick(Arrow arrow);
+  // Scrolls the view the least that brings the sheet row into it, as that many clicks on
+  // UpDown1's arrows would. Returns whether it scrolled: not for a row already in view, nor
+  // while the view cannot scroll.
+  bool ShowSheetRow(std::int32_t row);
 
   // ---- The steps of Save and Open (savegame/SaveCommands.h orders them) ----
   // The position Save writes.

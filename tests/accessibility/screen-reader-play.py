@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""The screen reader's side of screen-reader-check.py: finds the game on the accessibility bus,
-starts a new game from its menu, reads a cell, chooses two cells with the "press" action, reads
-Panel5 and the counters, undoes with the press of the Undo button, and prints what it heard.
+"""The screen reader's side of the accessibility.screen_reader test: reads and plays the game over
+the accessibility bus (AT-SPI) as a screen reader's own commands do, in a session whose desktop
+says that a screen reader runs. It checks what only the bus shows and the Orca test (orca-play.py)
+does not reach, as Orca plays by keys alone: the keyboard play's menu item checked before the
+window appears; the press action of the menu, the cells and "Отменить ход" acting as clicks; the
+pending cell's button checked; the board holding the focus after a strike; the counters read once
+with their captions and the fillers out of the way.
 Exits with 1 at the first thing that is not as the player should hear it."""
 
 import sys
@@ -56,25 +60,27 @@ def find_game():
     return None
 
 
-def find(root, test, limit=5000):
-    """The first object under root, breadth first, that passes the test."""
+def find_all(root, test, limit=5000):
+    """The objects under root, breadth first, that pass the test."""
     queue = [root]
+    found = []
     seen = 0
     while queue and seen < limit:
         node = queue.pop(0)
         seen += 1
         if test(node):
-            return node
+            found.append(node)
         queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
+    return found
 
 
 def named(root, name):
-    return find(root, lambda node: node.name == name)
+    found = find_all(root, lambda node: node.name == name)
+    return found[0] if found else None
 
 
-def named_like(root, start):
-    return find(root, lambda node: node.name.startswith(start))
+def has_state(node, state):
+    return node.getState().contains(state)
 
 
 def press(node):
@@ -86,59 +92,64 @@ def press(node):
     fail(f"no press action on {node.name!r}")
 
 
-heard = []
-
-
-def hear(node, expected=None):
-    name = node.name
-    heard.append(name)
-    print("  heard:", name)
-    if expected is not None and name != expected:
-        fail(f"heard {name!r}, expected {expected!r}")
-    return name
+def hear(node, expected):
+    print("  heard:", node.name)
+    if node.name != expected:
+        fail(f"heard {node.name!r}, expected {expected!r}")
 
 
 def main():
     global frame
     game = eventually("game on the accessibility bus", find_game)
-    frame = eventually("game window", lambda: find(
-        game, lambda node: node.getRole() == pyatspi.ROLE_FRAME))
+    frame = eventually("game window", lambda: next(iter(find_all(
+        game, lambda node: node.getRole() == pyatspi.ROLE_FRAME)), None))
     print("window:", frame.name)
 
-    new_game = eventually("menu item Новая игра", lambda: named(frame, "Новая игра"))
-    press(new_game)
+    keyboard_play = eventually("menu item Игра с клавиатуры",
+                               lambda: named(frame, "Игра с клавиатуры"))
+    if not has_state(keyboard_play, pyatspi.STATE_CHECKED):
+        fail("the keyboard play is not on with a screen reader running")
+    print("  state: Игра с клавиатуры is checked")
+
+    press(eventually("menu item Новая игра", lambda: named(frame, "Новая игра")))
     cell = eventually("cell 1-1 after a new game", lambda: named(frame, "1, строка 1, столбец 1"))
-    hear(cell)
-    panel5 = eventually("Panel5", lambda: named_like(frame, "Нажатая цифра"))
+    board = eventually("the board", lambda: named(frame, "Доска"))
+    eventually("the board holding the focus after a new game",
+               lambda: has_state(board, pyatspi.STATE_FOCUSED))
+    panel5 = eventually("Panel5", lambda: next(iter(find_all(
+        frame, lambda node: node.name.startswith("Нажатая цифра"))), None))
     hear(panel5, "Нажатая цифра: нет")
-    pairs = eventually("pairs counter", lambda: named_like(frame, "Кол-во пар:"))
-    hear(pairs, "Кол-во пар: 0")
+    pairs = eventually("pairs counter", lambda: named(frame, "Кол-во пар: 0"))
+    # Each counter is read once, with its caption: the caption labels are not shown to the
+    # reader, and the nameless panels that only frame the layout are fillers.
+    for caption in ("Кол-во пар", "Кол-во строк"):
+        for node in find_all(frame, lambda node, caption=caption: node.name == caption):
+            if has_state(node, pyatspi.STATE_SHOWING):
+                fail(f"the caption {caption!r} is read apart from its counter")
+    for node in find_all(frame, lambda node: node.getRole() == pyatspi.ROLE_PANEL):
+        if not node.name:
+            fail("a nameless panel stands in the reader's way")
 
     press(cell)
     eventually("the chosen cell in Panel5",
                lambda: panel5.name == "Нажатая цифра: 1, строка 1, столбец 1")
-    hear(panel5)
-    if not cell.getState().contains(pyatspi.STATE_CHECKED):
-        fail("the pending cell's button is not checked")
+    eventually("the pending cell's button checked",
+               lambda: has_state(cell, pyatspi.STATE_CHECKED))
     print("  state: the button of cell 1-1 is checked")
 
     second = named(frame, "1, строка 2, столбец 1")
     if second is None:
         fail("no cell 2-1")
-    hear(second)
     press(second)
     eventually("the pair counted", lambda: pairs.name == "Кол-во пар: 1")
-    hear(pairs)
     hear(cell, "зачёркнута, строка 1, столбец 1")
     hear(panel5, "Нажатая цифра: нет")
-    if not panel5.getState().contains(pyatspi.STATE_FOCUSED):
-        fail("Panel5 does not hold the focus after the strike")
-    print("  state: Panel5 holds the focus")
+    eventually("the board holding the focus after the strike",
+               lambda: has_state(board, pyatspi.STATE_FOCUSED))
+    print("  state: the board holds the focus")
 
-    undo = eventually("Undo button", lambda: named(frame, "Undo"))
-    press(undo)
+    press(eventually("button Отменить ход", lambda: named(frame, "Отменить ход")))
     eventually("the pair undone", lambda: pairs.name == "Кол-во пар: 0")
-    hear(pairs)
     hear(cell, "1, строка 1, столбец 1")
     print("screen-reader-play: all heard as expected")
     return 0

@@ -8,14 +8,18 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "WindowTestKit.h"
+#include "savegame/SaveCodec.h"
 #include "window/controls/CellButton.h"
 
 namespace tsifrel::test {
@@ -144,6 +148,10 @@ enum class Position {
   AfterRewrite,
   ScrolledLongSheet,
   PendingCellScrolledAbove,
+  ViewFromTheSecondRow,
+  ViewToTheRowBeforeTheLast,
+  LastRowPartlyStruck,
+  PendingInTheLastRow,
 };
 
 }  // namespace
@@ -185,6 +193,19 @@ class AccessibilityTest : public FormFixture {
         ChooseCell(1, 1);
         Act(Named(QStringLiteral("UpDown1")), QAccessibleActionInterface::decreaseAction());
         break;
+      case Position::ViewFromTheSecondRow:
+        ShowSheet(*Form, DistinctRows(40), 1);
+        break;
+      case Position::ViewToTheRowBeforeTheLast:
+        ShowSheet(*Form, DistinctRows(40), 19);
+        break;
+      case Position::LastRowPartlyStruck:
+        ShowSheet(*Form, {QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+        break;
+      case Position::PendingInTheLastRow:
+        SetUp(Position::LastRowPartlyStruck);
+        ChooseCell(2, 9);
+        break;
     }
   }
 
@@ -200,6 +221,14 @@ class AccessibilityTest : public FormFixture {
   }
 
   void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+  // These tests read the window as it is without the keyboard play, which a screen reader
+  // switches on at start; the keyboard play has its own tests (KeyboardPlayTest).
+  void init() {
+    FormFixture::init();
+    Form->SetKeyboardPlay(false);
+    HeardEvents().clear();
+  }
 
   // What each control is called, and whether it holds the pending first cell, in a table of
   // positions.
@@ -223,7 +252,7 @@ class AccessibilityTest : public FormFixture {
     add("opening: pairs", P::Opening, "Label2", "Кол-во пар: 0");
     add("opening: rows", P::Opening, "Label4", "Кол-во строк: 0");
     add("opening: rewrite", P::Opening, "Button221", "Прокрутка");
-    add("opening: undo", P::Opening, "BitBtn1", "Undo");
+    add("opening: undo", P::Opening, "BitBtn1", "Отменить ход");
     add("opening: scroll", P::Opening, "UpDown1", "Листание строк");
     add("opening: about", P::Opening, "Panel7", "О программе");
     add("opening: about's OK", P::Opening, "BitBtn2", "OK");
@@ -250,6 +279,24 @@ class AccessibilityTest : public FormFixture {
         "3, строка 12, столбец 1");
     add("scrolled away: Panel5", P::PendingCellScrolledAbove, "Panel5",
         "Нажатая цифра: 2, строка 11, столбец 1");
+    // The edge rows at the sheet's first and last rows, and the struck cells of the last row.
+    add("from row 2: top edge shows row 1", P::ViewFromTheSecondRow, "Button1",
+        "1 выше, строка 1, столбец 1");
+    add("from row 2: bottom edge", P::ViewFromTheSecondRow, "Button219",
+        "3 ниже, строка 22, столбец 9");
+    add("to row 39: bottom edge shows the last row", P::ViewToTheRowBeforeTheLast, "Button211",
+        "4 ниже, строка 40, столбец 1");
+    add("to row 39: top edge", P::ViewToTheRowBeforeTheLast, "Button1",
+        "1 выше, строка 19, столбец 1");
+    add("last row: struck cell", P::LastRowPartlyStruck, "Button22",
+        "зачёркнута, строка 2, столбец 2");
+    add("last row: its last digit", P::LastRowPartlyStruck, "Button29", "9, строка 2, столбец 9");
+    add("last row: past it", P::LastRowPartlyStruck, "Button31", "пусто, строка 3, столбец 1");
+    add("last row: no edge above", P::LastRowPartlyStruck, "Button1", "выше нет цифр, столбец 1");
+    add("last row: pending cell", P::PendingInTheLastRow, "Button29", "9, строка 2, столбец 9",
+        true);
+    add("last row: Panel5", P::PendingInTheLastRow, "Panel5",
+        "Нажатая цифра: 9, строка 2, столбец 9");
   }
 
   void NamesAndStates() {
@@ -285,13 +332,13 @@ class AccessibilityTest : public FormFixture {
     }
   }
 
-  void CountersAreLabelledByTheirCaptions() {
+  // A counter says its caption with its value once; the caption label is not read again.
+  void CountersSayTheirCaptionsOnce() {
     for (const auto& [counter, caption] :
          {std::pair{"Label2", "Label1"}, std::pair{"Label4", "Label3"}}) {
-      const auto related =
-          Described(Named(QString::fromLatin1(counter)))->relations(QAccessible::Label);
-      QCOMPARE(related.size(), 1);
-      QCOMPARE(related.first().first->object(), Named(QString::fromLatin1(caption)));
+      QVERIFY(
+          Described(Named(QString::fromLatin1(counter)))->relations(QAccessible::Label).isEmpty());
+      QVERIFY(Described(Named(QString::fromLatin1(caption)))->state().invisible);
     }
   }
 
@@ -323,7 +370,7 @@ class AccessibilityTest : public FormFixture {
     Act(upDown, QAccessibleActionInterface::decreaseAction());
     Act(upDown, QAccessibleActionInterface::decreaseAction());
     QCOMPARE(game.TopRow, 2);
-    QCOMPARE(Described(upDown)->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(Described(upDown)->valueInterface()->currentValue().toInt(), 2);
     QCOMPARE(FocusName(), QStringLiteral("Panel5"));
   }
 
@@ -373,6 +420,31 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(Form->GameState().LastRow(), 5);
   }
 
+  // The reader's SetFocus action moves the keyboard focus to the button as the program's own
+  // focus moves do: in the keyboard play that entry never acts; without it a cell's entry
+  // chooses the cell, as the arrow keys' entries do.
+  void SetFocusActionMovesTheFocus_data() {
+    QTest::addColumn<bool>("keyboardPlay");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("keyboard play: the rewrite") << true << QStringLiteral("Button221") << false;
+    QTest::newRow("keyboard play: a cell") << true << QStringLiteral("Button12") << false;
+    QTest::newRow("a cell") << false << QStringLiteral("Button12") << true;
+  }
+
+  void SetFocusActionMovesTheFocus() {
+    QFETCH(bool, keyboardPlay);
+    QFETCH(QString, control);
+    QFETCH(bool, chosen);
+    ChooseMenuItem(*Form, "A1", "N2");
+    Form->SetKeyboardPlay(keyboardPlay);
+    const QStringList sheet = SheetText(Form->GameState());
+    Act(Named(control), QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(FocusName(), control);
+    QCOMPARE(Form->GameState().FirstChosen, chosen);
+    QCOMPARE(SheetText(Form->GameState()), sheet);
+  }
+
   // The OK button of the About panel closes it when pressed, as its click does.
   void PressOnAnOkButtonClicksIt() {
     ChooseMenuItem(*Form, "N9", "N12");
@@ -386,9 +458,16 @@ class AccessibilityTest : public FormFixture {
   // what the screen reader hears.
   void PlayAGameByAccessibilityAlone() {
     QStringList transcript;
-    const auto hear = [&transcript](const QString& what, QWidget* control) {
-      transcript << what + QStringLiteral(": ") + NameOf(control);
-      return NameOf(control);
+    QStringList misheard;
+    // What the reader hears of a control, checked against what the player must hear; every
+    // difference is told at the end, with the whole transcript.
+    const auto hear = [&transcript, &misheard](const QString& what, QWidget* control,
+                                               const QString& expected) {
+      const QString name = NameOf(control);
+      transcript << what + QStringLiteral(": ") + name;
+      if (name != expected) {
+        misheard << QStringLiteral("%1: heard \"%2\", expected \"%3\"").arg(what, name, expected);
+      }
     };
     const auto press = [&transcript](const QString& what, QWidget* control) {
       transcript << QStringLiteral("press ") + what;
@@ -399,29 +478,32 @@ class AccessibilityTest : public FormFixture {
     QWidget* rows = Named(QStringLiteral("Label4"));
     QWidget* upDown = Named(QStringLiteral("UpDown1"));
     QAccessibleInterface* menuBar = Described(Form->menuBar());
+    const auto focus = [] { return QApplication::focusWidget(); };
 
     transcript << QStringLiteral("press menu item Новая игра");
     QAccessibleInterface* newGame = FindNamed(menuBar, QStringLiteral("Новая игра"));
     QVERIFY(newGame != nullptr);
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
-             QStringLiteral("1, строка 1, столбец 1"));
-    hear(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 1, столбец 1"));
+    hear(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1),
+         QStringLiteral("1, строка 2, столбец 1"));
     press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Panel5"), panel5),
-             QStringLiteral("Нажатая цифра: 1, строка 1, столбец 1"));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("1, строка 1, столбец 1"));
+    hear(QStringLiteral("Panel5"), panel5, QStringLiteral("Нажатая цифра: 1, строка 1, столбец 1"));
     press(QStringLiteral("Button21"), CellButtonAt(*Form, 2, 1));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 1"));
-    hear(QStringLiteral("Label4"), rows);
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Label2"), pairs, QStringLiteral("Кол-во пар: 1"));
+    hear(QStringLiteral("Label4"), rows, QStringLiteral("Кол-во строк: 0"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("зачёркнута, строка 1, столбец 1"));
     press(QStringLiteral("BitBtn1"), Named(QStringLiteral("BitBtn1")));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Label2"), pairs), QStringLiteral("Кол-во пар: 0"));
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Label2"), pairs, QStringLiteral("Кол-во пар: 0"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 1, столбец 1"));
     {
       BoxReader reader(*Form, transcript);
       transcript << QStringLiteral("press menu bar item Подсказка");
@@ -435,32 +517,189 @@ class AccessibilityTest : public FormFixture {
     for (int rewrite = 0; rewrite < 3; ++rewrite) {
       press(QStringLiteral("Button221"), Named(QStringLiteral("Button221")));
     }
-    hear(QStringLiteral("UpDown1"), upDown);
-    transcript << QStringLiteral("UpDown1 rows: ") +
-                      Described(upDown)->text(QAccessible::Description);
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
+    hear(QStringLiteral("UpDown1"), upDown, QStringLiteral("Листание строк"));
+    QCOMPARE(Described(upDown)->text(QAccessible::Description),
+             QStringLiteral("Видны строки 5–24 из 24"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 5, столбец 1"));
     transcript << QStringLiteral("increase UpDown1");
     Act(upDown, QAccessibleActionInterface::increaseAction());
-    transcript << QStringLiteral("UpDown1 rows: ") +
-                      Described(upDown)->text(QAccessible::Description);
-    QCOMPARE(hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1)),
-             QStringLiteral("1, строка 4, столбец 1"));
-    hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1));
-    hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1));
+    QCOMPARE(Described(upDown)->text(QAccessible::Description),
+             QStringLiteral("Видны строки 4–23 из 24"));
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("1, строка 4, столбец 1"));
+    hear(QStringLiteral("Button1"), CellButtonAt(*Form, 0, 1),
+         QStringLiteral("5 выше, строка 3, столбец 1"));
+    hear(QStringLiteral("Button211"), CellButtonAt(*Form, 21, 1),
+         QStringLiteral("5 ниже, строка 24, столбец 1"));
 
     // The end of a game: a sheet of one pair, struck with two presses.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
     transcript << QStringLiteral("(the game now holds one row: 1 9)");
     press(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
     press(QStringLiteral("Button12"), CellButtonAt(*Form, 1, 2));
-    hear(QStringLiteral("focus"), QApplication::focusWidget());
-    QCOMPARE(hear(QStringLiteral("Panel6"), Named(QStringLiteral("Panel6"))),
-             QStringLiteral("ПОБЕДА"));
+    hear(QStringLiteral("focus"), focus(), QStringLiteral("Нажатая цифра: нет"));
+    hear(QStringLiteral("Panel6"), Named(QStringLiteral("Panel6")), QStringLiteral("ПОБЕДА"));
     QVERIFY(Named(QStringLiteral("Panel6"))->isVisible());
-    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1));
-    for (const QString& line : transcript) {
-      qInfo().noquote() << line;
+    hear(QStringLiteral("Button11"), CellButtonAt(*Form, 1, 1),
+         QStringLiteral("пусто, строка 1, столбец 1"));
+    if (!misheard.isEmpty()) {
+      qInfo().noquote() << transcript.join(QLatin1Char('\n'));
     }
+    QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // In the keyboard play each result is told once, in Russian, as the news that takes the
+  // reader's focus, in the order the player causes them: a game from its start to its end.
+  void KeyboardPlayTellsEachResultOnce() {
+    Form->SetKeyboardPlay(true);
+    QStringList misheard;
+    const auto expect = [&misheard](const QString& step, const QStringList& news) {
+      QCoreApplication::processEvents();
+      QStringList heard;
+      for (const Heard& event : HeardEvents()) {
+        if (event.Type == QAccessible::Focus && event.Object == QStringLiteral("NewsLine")) {
+          heard << event.Name;
+        }
+      }
+      if (heard != news) {
+        misheard << QStringLiteral("%1: heard [%2], expected [%3]")
+                        .arg(step, heard.join(QStringLiteral(" | ")),
+                             news.join(QStringLiteral(" | ")));
+      }
+      HeardEvents().clear();
+    };
+    ChooseMenuItem(*Form, "A1", "N2");
+    expect(QStringLiteral("new game"),
+           {QStringLiteral("Новая игра, уровень 1. Видны строки 1–3 из 3")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a first choice"), {QStringLiteral("Выбрана 1, строка 1, столбец 1")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("the same cell again"),
+           {QStringLiteral("Уже выбрана 1, строка 1, столбец 1")});
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("no pair"),
+           {QStringLiteral("Не пара с 1, строка 1, столбец 1. Выбрана 2, строка 1, столбец 2")});
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a strike"),
+           {QStringLiteral("Не пара с 2, строка 1, столбец 2. Выбрана 1, строка 1, столбец 1"),
+            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 1, строка 2, столбец 1. "
+                           "Кол-во пар: 1")});
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("a struck cell"), {QStringLiteral("Здесь нет цифры")});
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    expect(QStringLiteral("undo"),
+           {QStringLiteral("Ход отменён, вернулись 1, строка 1, столбец 1 и 1, строка 2, "
+                           "столбец 1. Кол-во пар: 0")});
+    PressKey(Qt::Key_F2);
+    expect(QStringLiteral("the state"),
+           {QStringLiteral("Нажатая цифра: нет. Кол-во пар: 0. Кол-во строк: 0. "
+                           "Видны строки 1–3 из 3")});
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("two rewrites"),
+           {QStringLiteral("Переписано цифр: 27. строк: 6. Видны строки 1–6 из 6"),
+            QStringLiteral("Переписано цифр: 54. строк: 12. Видны строки 1–12 из 12")});
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    HeardEvents().clear();
+    for (int row = 1; row < ViewRowCount; ++row) {
+      PressKey(Qt::Key_Down);
+    }
+    expect(QStringLiteral("down to the view's last row"), {});
+    PressKey(Qt::Key_Down);
+    expect(QStringLiteral("down past the view"),
+           {QStringLiteral("5, строка 21, столбец 1. Видны строки 2–21 из 24")});
+
+    // The end of a game: a sheet of one pair.
+    ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
+    Form->SetKeyboardPlay(true);
+    HeardEvents().clear();
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    expect(QStringLiteral("the won game"),
+           {QStringLiteral("Выбрана 1, строка 1, столбец 1"),
+            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 9, строка 1, столбец 2. "
+                           "Убрано строк: 1. Кол-во пар: 1, Кол-во строк: 1. ПОБЕДА")});
+    QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // News of a command run while the window is not active (as when a dialog has just closed)
+  // wait until it is active again and are told then, once.
+  void NewsWaitForTheWindowToBeActive() {
+    Form->SetKeyboardPlay(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    HeardEvents().clear();
+    Form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(
+        !Of(QAccessible::Focus)
+             .contains(QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")));
+    ActivateWindowOf(Form.get());
+    QTRY_COMPARE(
+        Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+        QStringList{QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")});
+    QCoreApplication::processEvents();
+    QCOMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")).size(), 1);
+  }
+
+  // Open is told only when it read a file into the game: not when its dialog was cancelled, nor
+  // after a file that a box says could not be read.
+  void OpenIsToldOnlyWhenAFileWasRead() {
+    Form->SetKeyboardPlay(true);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString good = folder.filePath(QStringLiteral("19.sav"));
+    const QString junk = folder.filePath(QStringLiteral("junk.sav"));
+    {
+      const GamePosition position{.PairsStruck = "0",
+                                  .RowsRemoved = "0",
+                                  .LastRow = 0,
+                                  .LastRowFill = ColumnCount,
+                                  .Level = 1,
+                                  .Rows = {{1, 9, 0, 0, 0, 0, 0, 0, 0}}};
+      QFile file(good);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const std::string bytes = EncodeSaveFile(position);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+      QFile other(junk);
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write("no saved game");
+    }
+    const auto told = [] {
+      return Of(QAccessible::Focus).filter(QStringLiteral("NewsLine: Игра открыта"));
+    };
+    const auto open = [this](std::vector<DialogAnswerer::Action> answers) {
+      HeardEvents().clear();
+      const DialogAnswerer answerer(*Form, std::move(answers));
+      ChooseMenuItem(*Form, "A1", "N3");
+      ActivateWindowOf(Form.get());
+      QCoreApplication::processEvents();
+    };
+    open({ChooseFile(good)});
+    QTRY_COMPARE(told(), QStringList{QStringLiteral(
+                             "NewsLine: Игра открыта. Кол-во пар: 0. Кол-во строк: 0. "
+                             "Видны строки 1–1 из 1")});
+    // With the game in progress, each Open asks first whether to save it: no.
+    const auto no = [](QDialog& box) {
+      dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+    };
+    open({no, [](QDialog& dialog) { dialog.reject(); }});
+    QVERIFY(told().isEmpty());
+    open({no, ChooseFile(junk), [](QDialog& box) { box.accept(); }});
+    QVERIFY(told().isEmpty());
   }
 
   // A strike: the screen reader hears Panel5 take the focus with its new name and the counter
@@ -473,9 +712,12 @@ class AccessibilityTest : public FormFixture {
     const QStringList focus = Of(QAccessible::Focus);
     QVERIFY(!focus.isEmpty());
     QCOMPARE(focus.last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
-    // A hidden button is named only by its own hiding.
+    // A hidden button is named only by its own hiding, and by the toolkit's news of the focus
+    // entry that struck it, which the focus the window moved on then follows.
     for (const Heard& heard : HeardEvents()) {
-      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide, qPrintable(heard.Object));
+      QVERIFY2(!heard.Hidden || heard.Type == QAccessible::ObjectHide ||
+                   heard.Type == QAccessible::Focus,
+               qPrintable(heard.Object));
       QVERIFY2(heard.Name != QStringLiteral("0"), qPrintable(heard.Object));
     }
     QVERIFY(Of(QAccessible::NameChanged).contains(QStringLiteral("Panel5: Нажатая цифра: нет")));
@@ -513,7 +755,10 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(Of(QAccessible::Focus).last(), QStringLiteral("Panel5: Нажатая цифра: нет"));
   }
 
-  // A scroll tells the new position and the rows in view once, and renames no cell button.
+  // A scroll tells the new position and the rows in view once. Of the other controls only the
+  // cell buttons whose digit changed are renamed, by the toolkit as their captions change, each
+  // told with the cell it now shows; a screen reader reads them as the player comes to them
+  // (Orca keeps pace with the scrolling keyboard cursor whether or not they are told).
   void AScrollIsToldOnce() {
     ShowSheet(*Form, DistinctRows(40), 10);
     HeardEvents().clear();
@@ -521,12 +766,16 @@ class AccessibilityTest : public FormFixture {
     int valueChanges = 0;
     for (const Heard& heard : HeardEvents()) {
       valueChanges += heard.Type == QAccessible::ValueChanged ? 1 : 0;
-      QVERIFY2(heard.Type != QAccessible::NameChanged ||
-                   !heard.Object.startsWith(QStringLiteral("Button")),
+      if (heard.Type != QAccessible::NameChanged) {
+        continue;
+      }
+      QVERIFY2(heard.Object.startsWith(QStringLiteral("Button")) && !heard.Hidden,
                qPrintable(heard.Object));
+      QCOMPARE(heard.Name, NameOf(Named(heard.Object)));
     }
     QCOMPARE(valueChanges, 1);
-    QVERIFY(Of(QAccessible::DescriptionChanged).size() == 1);
+    QCOMPARE(Of(QAccessible::DescriptionChanged),
+             QStringList{QStringLiteral("UpDown1: Листание строк")});
   }
 };
 

@@ -13,6 +13,7 @@
 #include "WindowTestKit.h"
 #include "window/controls/CellGrid.h"
 #include "window/controls/Label.h"
+#include "window/controls/Mnemonic.h"
 #include "window/controls/Panel.h"
 #include "window/controls/UpDown.h"
 
@@ -58,6 +59,33 @@ class LayoutTest : public FormFixture {
   Q_OBJECT
 
  private slots:
+  // A caption as it is shown and read: an '&' marks the access key and is not shown, "&&" shows
+  // one '&', and an '&' at the very end marks nothing and is not shown, as the toolkit draws it.
+  void CaptionsWithoutTheirAccessKeys_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("access key") << QStringLiteral("&Undo") << QStringLiteral("Undo");
+    QTest::newRow("access key inside")
+        << QStringLiteral("Пере&писать") << QStringLiteral("Переписать");
+    QTest::newRow("none") << QStringLiteral("OK") << QStringLiteral("OK");
+    QTest::newRow("doubled") << QStringLiteral("A && B") << QStringLiteral("A & B");
+    QTest::newRow("doubled, then a key") << QStringLiteral("&&&x") << QStringLiteral("&x");
+    QTest::newRow("at the end") << QStringLiteral("end&") << QStringLiteral("end");
+    QTest::newRow("doubled at the end") << QStringLiteral("end&&") << QStringLiteral("end&");
+    QTest::newRow("three at the end") << QStringLiteral("end&&&") << QStringLiteral("end&");
+    QTest::newRow("alone") << QStringLiteral("&") << QString();
+    QTest::newRow("empty") << QString() << QString();
+  }
+
+  void CaptionsWithoutTheirAccessKeys() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(WithoutMnemonic(caption), shown);
+    // The toolkit lays the caption out as wide as the text shown.
+    const QFontMetrics metrics(Form->font());
+    QCOMPARE(metrics.size(Qt::TextShowMnemonic, caption).width(), metrics.size(0, shown).width());
+  }
+
   void WindowFrame() {
     QCOMPARE(Form->windowTitle(), QStringLiteral("Цифрель Beta 1.10"));
     QCOMPARE(Form->ClientArea()->size(), QSize(262, 406));
@@ -305,9 +333,9 @@ class LayoutTest : public FormFixture {
     QCOMPARE(bar, QStringList({"A1:Игра", "N1:Свойства", "N9:Справка", "N7:Подсказка"}));
     QCOMPARE(items("A1"), QStringList({"N2:Новая игра", "N5:-", "N3:Открыть [picture]",
                                        "N4:Сохранить [picture]", "N8:-", "N6:Выход"}));
-    QCOMPARE(items("N1"),
-             QStringList({"N14:Параметры", "N13:-", "N16:Уровень 1 [marked]", "N21:Уровень 2",
-                          "N31:Уровень 3", "N41:Уровень 4", "N51:Уровень 5"}));
+    QCOMPARE(items("N1"), QStringList({"N14:Параметры", "N13:-", "N16:Уровень 1 [marked]",
+                                       "N21:Уровень 2", "N31:Уровень 3", "N41:Уровень 4",
+                                       "N51:Уровень 5", "N15:-", "N17:Игра с клавиатуры"}));
     QCOMPARE(items("N9"), QStringList({"N10:Помощь", "N11:-", "N12:О программе"}));
     const auto* help = Form->findChild<QAction*>(QStringLiteral("N10"));
     QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));

@@ -180,6 +180,75 @@ class PanelsTest : public FormFixture {
     QCOMPARE(image->pixmap().toImage(), original);
   }
 
+  // An overlay panel closes when the focus leaves it for a control of the window, by Tab,
+  // Shift+Tab or a click, in either play, whatever that control does on its entry.
+  void PanelClosesWhenTheFocusLeavesIt_data() {
+    QTest::addColumn<bool>("keyboardPlay");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("focus");
+    const auto add = [](const char* name, bool keyboardPlay, const char* panel, const char* way,
+                        const char* focus) {
+      const bool about = QString::fromLatin1(panel) == QStringLiteral("Panel7");
+      QTest::newRow(name) << keyboardPlay << QString::fromLatin1(about ? "N9" : "N1")
+                          << QString::fromLatin1(about ? "N12" : "N14")
+                          << QString::fromLatin1(panel) << QString::fromLatin1(way)
+                          << QString::fromLatin1(focus);
+    };
+    add("about, Tab", false, "Panel7", "Tab", "Button11");
+    add("background, click on a cell", false, "Panel8", "click", "Button11");
+    add("keyboard play: about, Tab", true, "Panel7", "Tab", "Panel1");
+    add("keyboard play: about, Shift+Tab", true, "Panel7", "Backtab", "Button221");
+    add("keyboard play: background, Tab", true, "Panel8", "Tab", "Panel1");
+    add("keyboard play: background, click on a cell", true, "Panel8", "click", "Button11");
+  }
+
+  void PanelClosesWhenTheFocusLeavesIt() {
+    QFETCH(bool, keyboardPlay);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, panel);
+    QFETCH(QString, way);
+    QFETCH(QString, focus);
+    Form->SetKeyboardPlay(keyboardPlay);
+    ChooseMenuItem(*Form, "A1", "N2");
+    ChooseMenuItem(*Form, menu, item);
+    QVERIFY(Control(*Form, panel)->isVisible());
+    QVERIFY(Control(*Form, panel)->isAncestorOf(QApplication::focusWidget()));
+    if (way == QStringLiteral("click")) {
+      Click(CellButtonAt(*Form, 1, 1));
+      QVERIFY(Form->GameState().FirstChosen);
+    } else {
+      PressKey(way == QStringLiteral("Tab") ? Qt::Key_Tab : Qt::Key_Backtab,
+               way == QStringLiteral("Tab") ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    QCOMPARE(FocusName(), focus);
+    QVERIFY(!Control(*Form, panel)->isVisible());
+  }
+
+  // A key with Shift, Ctrl or Alt goes on to the control that holds the focus, in either play:
+  // Shift+Space presses the About panel's OK as Space does.
+  void KeysWithAModifierReachTheFocusedControl_data() {
+    QTest::addColumn<bool>("keyboardPlay");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+Space") << false << static_cast<int>(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Space") << false << static_cast<int>(Qt::ControlModifier);
+    QTest::newRow("keyboard play: Shift+Space") << true << static_cast<int>(Qt::ShiftModifier);
+    QTest::newRow("keyboard play: Ctrl+Space") << true << static_cast<int>(Qt::ControlModifier);
+  }
+
+  void KeysWithAModifierReachTheFocusedControl() {
+    QFETCH(bool, keyboardPlay);
+    QFETCH(int, modifiers);
+    Form->SetKeyboardPlay(keyboardPlay);
+    ChooseMenuItem(*Form, "N9", "N12");
+    QCOMPARE(FocusName(), QStringLiteral("BitBtn2"));
+    PressKey(Qt::Key_Space, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!Control(*Form, QStringLiteral("Panel7"))->isVisible());
+  }
+
   void ArrowKeyChoosesTheGrid() {
     ChooseMenuItem(*Form, "N1", "N14");
     Control(*Form, QStringLiteral("RadioButton2"))->setFocus(Qt::OtherFocusReason);

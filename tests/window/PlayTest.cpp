@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include "GameSnapshot.h"
 #include "WindowTestKit.h"
@@ -240,6 +242,26 @@ class PlayTest : public FormFixture {
     QTest::qWait(50);
     QCOMPARE(answerer.Seen().size(), 1U);
     QCOMPARE(game.LastRow(), MaxRows * 3 / 5 - 1);
+  }
+
+  // The window system may give the window back the keyboard while a popup over a box is still
+  // open (a file dialog's completion list, on a busy machine); the widgets then leave the window
+  // inactive. When the box closes, the window is active again all the same.
+  void ActiveAgainWhenTheKeyboardCameBackUnderAPopup() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    const DialogAnswerer answerer(*Form, {[this](QDialog& box) {
+      QMenu popup(&box);
+      popup.addAction(QStringLiteral("19.sav"));
+      popup.popup(box.geometry().center());
+      QVERIFY(QTest::qWaitForWindowExposed(&popup));
+      Form->windowHandle()->requestActivate();
+      QCoreApplication::processEvents();
+      popup.close();
+      box.accept();
+    }});
+    ChooseMenuItem(*Form, "N7");
+    QCOMPARE(answerer.Seen(), QStringList{QStringLiteral("QMessageBox")});
+    QTRY_VERIFY(Form->isActiveWindow());
   }
 
   void UndoWithClickAndWithTab() {

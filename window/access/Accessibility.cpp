@@ -1,48 +1,48 @@
 #include "window/access/Accessibility.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
-#include <QTimer>
 
+#include "engine/BoardCells.h"
 #include "window/access/AccessibleTexts.h"
 #include "window/controls/CellButton.h"
 #include "window/controls/Label.h"
+#include "window/controls/Mnemonic.h"
 #include "window/controls/Panel.h"
 #include "window/controls/PushButton.h"
 #include "window/controls/UpDown.h"
-#include "window/form/Unit1.h"
 
 namespace tsifrel {
 namespace {
 
-// The button whose late focus announcement is left out, until the event loop turns again.
-QPointer<QWidget>& PassedOnButton() {
-  static QPointer<QWidget> button;
-  return button;
+struct Described {
+  AccessibleControls Controls;
+  QPointer<QWidget> ReaderFocus;
+};
+
+std::vector<Described>& Forms() {
+  static std::vector<Described> forms;
+  return forms;
 }
 
-int& QuietDepth() {
-  static int depth = 0;
-  return depth;
+// The described window that passes the test: the one that reads a game, or holds a control.
+template <typename Test>
+Described* FormWhere(Test test) {
+  const auto found = std::ranges::find_if(Forms(), test);
+  return found == Forms().end() ? nullptr : &*found;
 }
 
-const Game* GameOf(const QWidget* control) {
-  const auto* form = qobject_cast<const TForm1*>(control->window());
-  return form == nullptr ? nullptr : &form->GameState();
+Described* FormOf(const BoardReading* reading) {
+  return FormWhere([reading](const Described& form) { return form.Controls.Reading == reading; });
 }
 
-QString WithoutAccessKey(QString text) {
-  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  text.remove(QLatin1Char('&'));
-  text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-  return text;
-}
-
-// A control's own accessible name, where the layout gave it one, wins over the computed one.
+// A control's own accessible name, where the window gave it one, wins over the worked-out one.
 QString OwnName(const QWidget* control) {
   return control->accessibleName();
 }
@@ -53,12 +53,6 @@ class ButtonAccessible final : public QAccessibleWidget {
  public:
   explicit ButtonAccessible(PushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
-  // An interface that is not valid has its events dropped by the toolkit.
-  bool isValid() const override {
-    return QAccessibleWidget::isValid() && widget() != PassedOnButton() &&
-           (QuietDepth() == 0 || Cell() == nullptr);
-  }
-
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) {
       return QAccessibleWidget::text(kind);
@@ -66,22 +60,19 @@ class ButtonAccessible final : public QAccessibleWidget {
     if (!OwnName(widget()).isEmpty()) {
       return OwnName(widget());
     }
-    const auto* button = static_cast<const PushButton*>(widget());
-    if (const CellButton* cell = Cell(); cell != nullptr) {
-      if (const Game* game = GameOf(cell); game != nullptr) {
-        return CellButtonName(*game, cell->WindowRow(), cell->Col(), cell->text(),
-                              !cell->isHidden());
-      }
+    if (const auto cell = Cell(); cell) {
+      return CellText(cell->first, cell->second);
     }
-    return WithoutAccessKey(button->text());
+    return WithoutMnemonic(static_cast<const PushButton*>(widget())->text());
   }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (const CellButton* cell = Cell(); cell != nullptr) {
+    if (const auto cell = Cell(); cell) {
       state.checkable = true;
-      if (const Game* game = GameOf(cell); game != nullptr) {
-        state.checked = !cell->isHidden() && IsPendingCell(*game, cell->WindowRow(), cell->Col());
+      state.checked = cell->first.Pending;
+      if (const Described* form = Form(); form != nullptr && form->ReaderFocus == widget()) {
+        state.focused = true;
       }
     }
     return state;
@@ -89,86 +80,67 @@ class ButtonAccessible final : public QAccessibleWidget {
 
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
-  // "Press" is a click: a button that acts when the focus enters it (a cell, Undo, the rewrite)
-  // is entered, so a button that already holds the focus does nothing; the others are clicked.
   void doAction(const QString& action) override {
-    auto* button = static_cast<PushButton*>(widget());
-    if (action != pressAction()) {
-      QAccessibleWidget::doAction(action);
-      return;
-    }
-    if (!button->isEnabled() || !button->isVisible()) {
-      return;
-    }
-    if (button->ActsOnEntry()) {
-      button->setFocus(Qt::OtherFocusReason);
+    if (action == pressAction()) {
+      static_cast<PushButton*>(widget())->Press();
     } else {
-      button->click();
+      QAccessibleWidget::doAction(action);
     }
   }
 
  private:
-  const CellButton* Cell() const { return dynamic_cast<const CellButton*>(widget()); }
+  const Described* Form() const {
+    const QWidget* board = widget()->parentWidget();
+    return FormWhere([board](const Described& form) { return form.Controls.Board == board; });
+  }
+
+  // The board cell the button shows, with its board row.
+  std::optional<std::pair<BoardCell, int>> Cell() const {
+    const auto* button = dynamic_cast<const CellButton*>(widget());
+    const Described* form = button == nullptr ? nullptr : Form();
+    if (form == nullptr) {
+      return std::nullopt;
+    }
+    const int boardRow = button->WindowRow();
+    return std::pair{BoardCellAt(form->Controls.Reading->ShownGame(), boardRow, button->Col()),
+                     boardRow};
+  }
 };
 
-// ---- Panels: Panel5 says the pressed digit, the others what they are ----
-
-QString PanelName(const Panel& panel) {
-  static const QHash<QString, QString> names{
-      {QStringLiteral("Panel1"), QStringLiteral("Доска")},
-      {QStringLiteral("Panel3"), QStringLiteral("Край доски сверху")},
-      {QStringLiteral("Panel4"), QStringLiteral("Край доски снизу")},
-      {QStringLiteral("Panel6"), QStringLiteral("ПОБЕДА")},
-      {QStringLiteral("Panel7"), QStringLiteral("О программе")},
-      {QStringLiteral("Panel8"), QStringLiteral("Параметры фона")},
-  };
-  return names.value(panel.objectName());
-}
+// ---- Panels: Panel5 says the pressed digit; a panel without a name is a filler ----
 
 class PanelAccessible final : public QAccessibleWidget {
  public:
   explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
   QAccessible::Role role() const override {
-    return IsPanel5(widget()) ? QAccessible::StaticText : QAccessible::Pane;
+    if (Form() != nullptr) {
+      return QAccessible::StaticText;
+    }
+    return OwnName(widget()).isEmpty() ? QAccessible::Whitespace : QAccessible::Pane;
   }
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) {
       return QAccessibleWidget::text(kind);
     }
-    const auto* panel = static_cast<const Panel*>(widget());
-    if (!OwnName(panel).isEmpty()) {
-      return OwnName(panel);
+    if (const Described* form = Form(); form != nullptr) {
+      // From the game rather than the caption, which a repaint in the middle of a handler has
+      // not brought up to date yet when the focus comes to Panel5.
+      return PressedDigitText(form->Controls.Reading->ShownGame());
     }
-    if (IsPanel5(panel)) {
-      // From the game rather than the caption, which a repaint in the middle of a handler
-      // has not brought up to date yet when it announces the focus on Panel5.
-      const Game* game = GameOf(panel);
-      return game == nullptr
-                 ? panel->Caption()
-                 : PressedDigitName(*game, QString::fromStdString(game->Controls.Panel5));
-    }
-    return PanelName(*panel);
+    return OwnName(widget());
   }
 
-  static bool IsPanel5(const QWidget* panel) {
-    return panel->objectName() == QLatin1String("Panel5");
+ private:
+  const Described* Form() const {
+    const QWidget* panel = widget();
+    return FormWhere(
+        [panel](const Described& form) { return form.Controls.PressedDigit == panel; });
   }
 };
 
-// ---- Labels: the counters say their captions with their values ----
-
-// The caption label of each counter.
-QString CaptionLabelOf(const QWidget& counter) {
-  if (counter.objectName() == QLatin1String("Label2")) {
-    return QStringLiteral("Label1");
-  }
-  if (counter.objectName() == QLatin1String("Label4")) {
-    return QStringLiteral("Label3");
-  }
-  return {};
-}
+// ---- Labels: a counter says its caption with its value; the caption is not read again ----
 
 class LabelAccessible final : public QAccessibleWidget {
  public:
@@ -185,32 +157,43 @@ class LabelAccessible final : public QAccessibleWidget {
     if (!OwnName(label).isEmpty()) {
       return OwnName(label);
     }
-    const Label* caption = Caption();
-    return caption == nullptr ? label->text()
-                              : QStringLiteral("%1: %2").arg(caption->text(), label->text());
+    if (const Described* form = Form(); form != nullptr) {
+      const Game& game = form->Controls.Reading->ShownGame();
+      if (form->Controls.PairsCounter == label) {
+        return PairsText(game);
+      }
+      if (form->Controls.RowsCounter == label) {
+        return RowsText(game);
+      }
+    }
+    return label->text();
   }
 
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    auto found = QAccessibleWidget::relations(match);
-    if (Label* caption = Caption(); caption != nullptr && match.testFlag(QAccessible::Label)) {
-      found.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (IsCaption()) {
+      state.invisible = true;
     }
-    return found;
+    return state;
   }
 
  private:
-  // The caption label of a counter; none for the other labels.
-  Label* Caption() const {
-    const QString name = CaptionLabelOf(*widget());
-    const QWidget* parent = widget()->parentWidget();
-    return name.isEmpty() || parent == nullptr
-               ? nullptr
-               : parent->findChild<Label*>(name, Qt::FindDirectChildrenOnly);
+  const Described* Form() const {
+    const QWidget* label = widget();
+    return FormWhere([label](const Described& form) {
+      return form.Controls.PairsCounter == label || form.Controls.RowsCounter == label;
+    });
+  }
+
+  bool IsCaption() const {
+    const QWidget* label = widget();
+    return FormWhere([label](const Described& form) {
+             return form.Controls.PairsCaption == label || form.Controls.RowsCaption == label;
+           }) != nullptr;
   }
 };
 
-// ---- UpDown1: a scroll control whose value is its position ----
+// ---- UpDown1: a scroll control whose value is how far down the view is ----
 
 class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
@@ -229,8 +212,8 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
         return OwnName(widget()).isEmpty() ? QStringLiteral("Листание строк") : OwnName(widget());
       case QAccessible::Description:
       case QAccessible::Value:
-        if (const Game* game = GameOf(widget()); game != nullptr) {
-          return RowsInViewText(*game);
+        if (const Described* form = Form(); form != nullptr) {
+          return RowsInViewText(form->Controls.Reading->ShownGame());
         }
         return {};
       default:
@@ -255,9 +238,12 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // ---- QAccessibleValueInterface ----
-  QVariant currentValue() const override { return Control()->Position(); }
-  // The position changes only by the arrows, one row at a time, as the player clicks them.
+  // ---- QAccessibleValueInterface: the rows above the view, 0 at the top ----
+  QVariant currentValue() const override {
+    const Described* form = Form();
+    return form == nullptr ? 0 : form->Controls.Reading->ShownGame().TopRow;
+  }
+  // The view moves only by the arrows, one row at a time, as the player clicks them.
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return std::max(Control()->Maximum(), 0); }
   QVariant minimumValue() const override { return 0; }
@@ -265,6 +251,10 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
 
  private:
   const UpDown* Control() const { return static_cast<const UpDown*>(widget()); }
+  const Described* Form() const {
+    const QWidget* upDown = widget();
+    return FormWhere([upDown](const Described& form) { return form.Controls.Scroll == upDown; });
+  }
 };
 
 // The window's interface factory. Qt's accessibility cache owns the interfaces it returns.
@@ -298,17 +288,25 @@ void InstallAccessibility() {
   static_cast<void>(installed);
 }
 
-QuietCellNames::QuietCellNames() {
-  ++QuietDepth();
+void DescribeControls(const AccessibleControls& controls) {
+  ForgetControls(controls.Reading);
+  Forms().push_back({.Controls = controls, .ReaderFocus = nullptr});
 }
 
-QuietCellNames::~QuietCellNames() {
-  --QuietDepth();
+void ForgetControls(const BoardReading* reading) {
+  std::erase_if(Forms(),
+                [reading](const Described& form) { return form.Controls.Reading == reading; });
 }
 
-void FocusMovedOnDuringEntry(QWidget* button) {
-  PassedOnButton() = button;
-  QTimer::singleShot(0, button, [] { PassedOnButton() = nullptr; });
+void SetReaderFocus(const BoardReading* reading, QWidget* object) {
+  if (Described* form = FormOf(reading); form != nullptr) {
+    form->ReaderFocus = object;
+  }
+}
+
+QWidget* ReaderFocus(const BoardReading* reading) {
+  const Described* form = FormOf(reading);
+  return form == nullptr ? nullptr : form->ReaderFocus.data();
 }
 
 }  // namespace tsifrel

@@ -1,36 +1,52 @@
 #pragma once
 
-class QWidget;
+#include <QWidget>
+
+#include "engine/Game.h"
 
 namespace tsifrel {
 
 // The window as assistive technology (a screen reader, over the desktop's accessibility bus)
-// sees it. Each control of the game speaks for itself on demand from the game's state: a cell
-// button says its digit and its place in the sheet, Panel5 the pressed digit and its cell, the
-// counters their captions with their values, UpDown1 is a scroll control with its range and
-// position. The "press" action of a button does what a mouse click on it does, and UpDown1's
-// increase and decrease actions what a click on its arrows does.
-//
-// Installs the window's accessibility interfaces; every later call does nothing. The window
-// calls it before it creates a control, so that no control is described the toolkit's way.
+// sees it. A cell button says its digit and its place in the sheet, read from the board model
+// (BoardCells.h); Panel5 the pressed digit and its cell; a counter its caption with its value,
+// and its caption label is not read a second time; UpDown1 is a scroll control whose value is
+// how far down the sheet the view is; a panel without a name of its own is a filler, out of the
+// reader's way. The "press" action of a button does what a mouse click on it does, on an active
+// or inactive window alike, and UpDown1's increase and decrease actions what a click on its
+// arrows does.
+
+// What the window tells the accessibility layer about itself: the game it shows and whether the
+// keyboard play is on. The window implements it.
+class BoardReading {
+ public:
+  virtual ~BoardReading() = default;
+  virtual const Game& ShownGame() const = 0;
+  virtual bool KeyboardPlay() const = 0;
+};
+
+struct AccessibleControls {
+  const BoardReading* Reading = nullptr;
+  QWidget* Board = nullptr;  // the panel that holds the cell buttons
+  QWidget* PressedDigit = nullptr;
+  QWidget* PairsCounter = nullptr;
+  QWidget* PairsCaption = nullptr;
+  QWidget* RowsCounter = nullptr;
+  QWidget* RowsCaption = nullptr;
+  QWidget* Scroll = nullptr;
+};
+
+// Installs the accessibility interfaces; every later call does nothing. The window calls it
+// before it creates a control, so that no control is described the toolkit's way.
 void InstallAccessibility();
 
-// A button whose focus entry moved the focus on (a struck cell's button, Undo, the rewrite,
-// an edge button) calls this when its entry is over. The toolkit announces the focus entry
-// only after the entry's own work, which has already announced the control that holds the
-// focus now; that late announcement of the button is left out.
-void FocusMovedOnDuringEntry(QWidget* button);
+// Makes the window's controls known to the accessibility layer, until ForgetControls.
+void DescribeControls(const AccessibleControls& controls);
+void ForgetControls(const BoardReading* reading);
 
-// While one lives, the cell buttons' own name changes go untold. Every repaint and scroll
-// renames all 198 of them, and their names are read when the player comes to them; the
-// changes that matter (the focused control, Panel5, the pending cell) are told by
-// AccessibleNews once the handler is over.
-class QuietCellNames {
- public:
-  QuietCellNames();
-  ~QuietCellNames();
-  QuietCellNames(const QuietCellNames&) = delete;
-  QuietCellNames& operator=(const QuietCellNames&) = delete;
-};
+// The object inside the board that holds the screen reader's attention while the board holds
+// the focus: the cursor's cell button or the line that tells the latest news; none when the
+// board itself does.
+void SetReaderFocus(const BoardReading* reading, QWidget* object);
+QWidget* ReaderFocus(const BoardReading* reading);
 
 }  // namespace tsifrel

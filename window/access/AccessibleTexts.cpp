@@ -2,81 +2,46 @@
 
 #include <algorithm>
 
-#include "engine/NearestStanding.h"
-#include "window/controls/CellButton.h"
-
 namespace tsifrel {
-namespace {
 
-QString Place(std::int32_t sheetRow, int col) {
-  return QStringLiteral("строка %1, столбец %2").arg(sheetRow + 1).arg(col);
+QString PlaceText(CellRef cell) {
+  return QStringLiteral("строка %1, столбец %2").arg(cell.Row + 1).arg(cell.Col);
 }
 
-bool InSheet(const Game& game, CellRef cell) {
-  return cell.Row >= 0 && cell.Row <= game.LastRow() && cell.Col >= 1 && cell.Col <= ColumnCount;
+QString DigitAtText(Cell digit, CellRef cell) {
+  return QStringLiteral("%1, %2").arg(digit).arg(PlaceText(cell));
 }
 
-}  // namespace
-
-std::optional<CellRef> CellOfButton(const Game& game, int windowRow, int col) {
-  const auto column = static_cast<std::size_t>(col - 1);
-  if (windowRow == CellButton::TopEdgeRow) {
-    if (game.TopRow < 1 || game.TopRow - 1 > game.LastRow()) {
-      return std::nullopt;
-    }
-    const std::int32_t row = NearestStandingRows(game.Sheet, game.TopRow - 1, 0)[column];
-    return row < 0 ? std::nullopt : std::optional<CellRef>(CellRef{row, col});
-  }
-  if (windowRow == CellButton::BottomEdgeRow) {
-    const std::int32_t below = game.TopRow + ViewRowCount;
-    if (below > game.LastRow()) {
-      return std::nullopt;
-    }
-    const std::int32_t row = NearestStandingRows(game.Sheet, below, game.LastRow())[column];
-    return row < 0 ? std::nullopt : std::optional<CellRef>(CellRef{row, col});
-  }
-  return CellRef{game.TopRow + windowRow - 1, col};
-}
-
-QString CellButtonName(const Game& game, int windowRow, int col, const QString& shown,
-                       bool visible) {
-  const bool edge = windowRow == CellButton::TopEdgeRow || windowRow == CellButton::BottomEdgeRow;
-  if (edge) {
+QString CellText(const BoardCell& cell, int boardRow) {
+  if (cell.Edge) {
     const QString way =
-        windowRow == CellButton::TopEdgeRow ? QStringLiteral("выше") : QStringLiteral("ниже");
-    const std::optional<CellRef> cell = CellOfButton(game, windowRow, col);
-    if (shown.isEmpty() || !cell) {
-      return QStringLiteral("%1 нет цифр, столбец %2").arg(way).arg(col);
+        boardRow == TopEdgeBoardRow ? QStringLiteral("выше") : QStringLiteral("ниже");
+    if (cell.Look != CellLook::Digit) {
+      return QStringLiteral("%1 нет цифр, столбец %2").arg(way).arg(cell.Sheet.Col);
     }
-    return QStringLiteral("%1 %2, %3").arg(shown, way, Place(cell->Row, col));
+    return QStringLiteral("%1 %2, %3").arg(cell.Digit).arg(way, PlaceText(cell.Sheet));
   }
-  const std::int32_t sheetRow = game.TopRow + windowRow - 1;
-  if (visible && !shown.isEmpty()) {
-    return QStringLiteral("%1, %2").arg(shown, Place(sheetRow, col));
+  switch (cell.Look) {
+    case CellLook::Digit:
+      return DigitAtText(cell.Digit, cell.Sheet);
+    case CellLook::Struck:
+      return QStringLiteral("зачёркнута, %1").arg(PlaceText(cell.Sheet));
+    case CellLook::PastEnd:
+    case CellLook::NoDigit:
+      break;
   }
-  if (sheetRow <= game.LastRow() && !visible) {
-    return QStringLiteral("зачёркнута, %1").arg(Place(sheetRow, col));
-  }
-  return QStringLiteral("пусто, %1").arg(Place(sheetRow, col));
+  return QStringLiteral("пусто, %1").arg(PlaceText(cell.Sheet));
 }
 
-bool IsPendingCell(const Game& game, int windowRow, int col) {
-  if (!game.FirstChosen) {
-    return false;
-  }
-  const std::optional<CellRef> cell = CellOfButton(game, windowRow, col);
-  return cell && *cell == game.FirstCell;
-}
-
-QString PressedDigitName(const Game& game, const QString& caption) {
-  if (caption.isEmpty()) {
+QString PressedDigitText(const Game& game) {
+  if (game.Controls.Panel5.empty()) {
     return QStringLiteral("Нажатая цифра: нет");
   }
-  if (game.FirstChosen && InSheet(game, game.FirstCell)) {
-    return QStringLiteral("Нажатая цифра: %1, %2")
-        .arg(caption, Place(game.FirstCell.Row, game.FirstCell.Col));
+  const QString digit = QString::fromStdString(game.Controls.Panel5);
+  if (game.FirstChosen && game.FirstCell.Row >= 0 && game.FirstCell.Row <= game.LastRow()) {
+    return QStringLiteral("Нажатая цифра: %1, %2").arg(digit, PlaceText(game.FirstCell));
   }
-  return QStringLiteral("Нажатая цифра: %1").arg(caption);
+  return QStringLiteral("Нажатая цифра: %1").arg(digit);
 }
 
 QString RowsInViewText(const Game& game) {
@@ -87,6 +52,14 @@ QString RowsInViewText(const Game& game) {
   const std::int32_t first = game.TopRow + 1;
   const std::int32_t last = std::min(game.TopRow + ViewRowCount, rows);
   return QStringLiteral("Видны строки %1–%2 из %3").arg(first).arg(last).arg(rows);
+}
+
+QString PairsText(const Game& game) {
+  return QStringLiteral("Кол-во пар: %1").arg(QString::fromStdString(game.Controls.Label2));
+}
+
+QString RowsText(const Game& game) {
+  return QStringLiteral("Кол-во строк: %1").arg(QString::fromStdString(game.Controls.Label4));
 }
 
 }  // namespace tsifrel

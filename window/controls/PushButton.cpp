@@ -4,13 +4,14 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOption>
 
-#include "window/access/Accessibility.h"
 #include "window/controls/Bevels.h"
 #include "window/controls/FocusEntry.h"
 #include "window/controls/FocusRectangle.h"
+#include "window/controls/Mnemonic.h"
 
 namespace tsifrel {
 namespace {
@@ -23,21 +24,6 @@ constexpr QSize DefaultButtonSize{75, 25};
 // inside it on a small button.
 constexpr int FocusInset = 3;
 constexpr int SmallestFocusRectangle = 9;
-
-// The caption as the button shows it: an '&' marks the access key and is not shown, "&&" shows
-// one '&'. The caption is measured by its advance, as it is laid out in the button; the size of
-// the laid-out text would add the last letter's overhang.
-QString ShownCaption(const QString& caption) {
-  QString shown;
-  shown.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
-      ++i;
-    }
-    shown += caption[i];
-  }
-  return shown;
-}
 
 }  // namespace
 
@@ -57,7 +43,7 @@ void PushButton::paintEvent(QPaintEvent*) {
   DrawButtonBevel(painter, face, colours, isDown(), faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
-  const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownCaption(text()));
+  const int textWidth = QFontMetrics(font()).horizontalAdvance(WithoutMnemonic(text()));
   const bool hasGlyph = !Glyph_.isNull();
   const int groupWidth = textWidth + (hasGlyph ? GlyphSize + GlyphSpacing : 0);
   int left = content.left() + (content.width() - groupWidth) / 2;
@@ -114,10 +100,31 @@ bool PushButton::ActsOnEntry() const {
 void PushButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   if (FocusReallyEntered(event->reason())) {
+    EntryReason_ = event->reason();
+    const QScopedValueRollback entering(Entering_, true);
     emit Entered();
-    if (!hasFocus()) {
-      FocusMovedOnDuringEntry(this);
-    }
+  }
+}
+
+// A click of the primary button, whatever the window's state: a button that acts on entering is
+// entered, unless it holds the window's focus already; the others are clicked. On a window that
+// is not active, the focus only moves where the window will give it when it becomes active, and
+// that focus-in does not count as an entry; the entry is made here instead.
+void PushButton::Press() {
+  if (!isEnabled() || !isVisibleTo(window())) {
+    return;
+  }
+  if (!ActsOnEntry()) {
+    click();
+    return;
+  }
+  if (window()->focusWidget() == this) {
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  if (!hasFocus() && window()->focusWidget() == this) {
+    EntryReason_ = Qt::MouseFocusReason;
+    emit Entered();
   }
 }
 

@@ -8,9 +8,10 @@ namespace tsifrel {
 // A push button drawn the classic way: a raised face that sinks while held, the caption (with
 // its access key underlined) and an optional small glyph beside it, centred together.
 //
-// Entered() is emitted when the keyboard focus really enters the button (FocusReallyEntered):
-// the buttons that act on entering (the cell buttons, Button221, BitBtn1) connect to it; the
-// others use clicked(), and Enter presses them as Space does.
+// Entered() is emitted when the keyboard focus really enters the button (FocusReallyEntered),
+// and EntryReason() then says how it came: the buttons that act on entering (the cell buttons,
+// Button221, BitBtn1) connect to it; the others use clicked(), and Enter presses them as Space
+// does.
 //
 // A button hidden while the mouse holds it down (a struck cell) never sees the release, so it
 // rests as it is hidden; shown again, it looks like every other button. The form keeps a press
@@ -30,6 +31,15 @@ class PushButton : public QAbstractButton {
   // Whether the button acts when the focus enters it (something listens to Entered()) rather
   // than on its click.
   bool ActsOnEntry() const;
+  // How the focus came in the last entry: Qt::MouseFocusReason for a click or a Press().
+  Qt::FocusReason EntryReason() const { return EntryReason_; }
+  // Whether Entered() is being emitted from the focus-in itself: the change of focus that
+  // entered the button is not over until it returns.
+  bool Entering() const { return Entering_; }
+
+  // What a click of the primary mouse button on the button does, on an active or inactive
+  // window alike.
+  void Press();
 
   QSize sizeHint() const override;
 
@@ -46,6 +56,8 @@ class PushButton : public QAbstractButton {
  private:
   QIcon Glyph_;
   bool ClickedByEnter_ = false;
+  Qt::FocusReason EntryReason_ = Qt::OtherFocusReason;
+  bool Entering_ = false;
 };
 
 }  // namespace tsifrel

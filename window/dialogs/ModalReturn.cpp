@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tsifrel {
@@ -78,7 +79,18 @@ void ModalReturn::GiveKeyboardBack() {
     // then gives the focus.
     target->setFocus(Qt::ActiveWindowFocusReason);
   }
-  if (!Owner_.isActiveWindow()) {
+  if (Owner_.isActiveWindow()) {
+    return;
+  }
+  if (QGuiApplication::focusWindow() == Owner_.windowHandle()) {
+    // The window system gave the owner the keyboard already, while a popup over the box was
+    // still open (a file dialog's completion list), and the widgets let that activation pass;
+    // the window system has nothing more to send, so the widgets are told here.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&Owner_);
+    QT_WARNING_POP
+  } else {
     Owner_.activateWindow();
   }
 }

@@ -62,13 +62,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::KeyPress:
-      if (control == QApplication::focusWidget() &&
-          HandleNavigationKey(control, static_cast<const QKeyEvent&>(*event))) {
-        return true;
+      if (control == QApplication::focusWidget()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (KeyboardPlay_ ? HandleKeyboardPlayKey(control, key)
+                          : HandleNavigationKey(control, key)) {
+          return true;
+        }
       }
       break;
     case QEvent::FocusIn:
       HidePanelsTheFocusLeft();
+      if (control == Panel1) {
+        ShowCursor();
+      }
+      break;
+    case QEvent::FocusOut:
+      if (control == Panel1) {
+        ShowCursor();
+      }
       break;
     default:
       break;

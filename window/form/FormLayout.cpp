@@ -114,6 +114,7 @@ void TForm1::CreateGameControls() {
   BitBtn1->setText(QStringLiteral("&Undo"));
   BitBtn1->SetGlyph(style()->standardIcon(QStyle::SP_ArrowBack));
   BitBtn1->setToolTip(QStringLiteral("Отмена хода"));
+  BitBtn1->setAccessibleName(QStringLiteral("Отменить ход"));
   connect(BitBtn1, &PushButton::Entered, this, &TForm1::BitBtn1Enter);
 }
 
@@ -126,6 +127,7 @@ void TForm1::CreateBoard() {
   Panel1 = MakePanel(Panel2->Client(), "Panel1", QRect(0, 0, 136, 349));
   Panel1->SetBevels(Bevel::Raised, Bevel::None);
   Panel1->setFont(LayoutFont(13, Bold));
+  Panel1->setAccessibleName(QStringLiteral("Доска"));
 
   // The picture and the grid lie beneath every button and show through at each struck cell.
   Image1 = Named(new Picture(Panel1), "Image1");
@@ -143,10 +145,12 @@ void TForm1::CreateBoard() {
   Panel3->SetBevels(Bevel::Raised, Bevel::None, 2);
   SetLook(Panel3, LayoutFont(13, Bold), Red);
   Panel3->SetCaption(thirtyHyphens);
+  Panel3->setAccessibleName(QStringLiteral("Край доски сверху"));
   Panel4 = MakePanel(Panel1, "Panel4", QRect(0, 322, 135, 7));
   Panel4->SetBevels(Bevel::Raised, Bevel::None, 2);
   SetLook(Panel4, LayoutFont(16, Bold), Red);
   Panel4->SetCaption(thirtyHyphens);
+  Panel4->setAccessibleName(QStringLiteral("Край доски снизу"));
 
   const auto makeButton = [this](int windowRow, int col, int top) {
     auto* button = new CellButton(windowRow, col, Panel1);
@@ -177,6 +181,7 @@ void TForm1::CreateBoard() {
 void TForm1::CreateBanner() {
   Panel6 = MakePanel(Client_, "Panel6", QRect(35, 25, 135, 300));
   Panel6->SetBevels(Bevel::Lowered, Bevel::Raised, 2, 2);
+  Panel6->setAccessibleName(QStringLiteral("ПОБЕДА"));
   const QFont big = LayoutFont(80, Bold);
   MakeLabel(Panel6, "Label5", QStringLiteral("ПО"), QRect(6, 8, 123, 100), big, Red);
   MakeLabel(Panel6, "Label6", QStringLiteral("БЕ"), QRect(8, 96, 113, 100), big, Red);
@@ -187,6 +192,7 @@ void TForm1::CreateBanner() {
 void TForm1::CreateAboutPanel() {
   Panel7 = MakePanel(Client_, "Panel7", QRect(20, 25, 216, 305));
   Panel7->SetBevels(Bevel::Raised, Bevel::Lowered, 2);
+  Panel7->setAccessibleName(QStringLiteral("О программе"));
 
   auto* image2 = Named(new Picture(Panel7), "Image2");
   image2->setGeometry(8, 8, 90, 105);
@@ -234,6 +240,7 @@ void TForm1::CreateAboutPanel() {
 void TForm1::CreateSettingsPanel() {
   Panel8 = MakePanel(Client_, "Panel8", QRect(19, 95, 217, 162));
   Panel8->SetBevels(Bevel::Raised, Bevel::Lowered, 3);
+  Panel8->setAccessibleName(QStringLiteral("Параметры фона"));
 
   const QFont headingFont = LayoutFont(24, Bold | Italic);
   MakeLabel(Panel8, "Label23", QStringLiteral("Параметры"), QRect(32, 5, 156, 29), headingFont,

@@ -67,6 +67,10 @@ void TForm1::CreateMenu() {
     LevelItems[level - 1] = item;
   }
   LevelItems[0]->setChecked(true);
+  AddSeparator(n1, "N15");
+  KeyboardPlayItem = AddItem(n1, "N17", QStringLiteral("Игра с клавиатуры"));
+  KeyboardPlayItem->setCheckable(true);
+  connect(KeyboardPlayItem, &QAction::triggered, this, &TForm1::SetKeyboardPlay);
 
   QMenu* n9 = AddMenu(bar, "N9", QStringLiteral("Справка"));
   QAction* n10 = AddItem(n9, "N10", QStringLiteral("Помощь"));

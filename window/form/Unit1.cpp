@@ -12,6 +12,7 @@
 
 #include "window/access/Accessibility.h"
 #include "window/access/AccessibleNews.h"
+#include "window/access/ScreenReader.h"
 #include "window/controls/CellButton.h"
 #include "window/controls/Label.h"
 #include "window/controls/LayoutStyle.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSettingsPanel();
   CreateMenu();
   CreateFocusOrder();
+  CreateKeyboardPlay();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   WatchControls();
@@ -84,11 +86,25 @@ TForm1::TForm1(QWidget* parent)
       },
       [this] { return FocusChild_.data(); });
 
+  const AccessibleControls described{.Reading = this,
+                                     .Board = Panel1,
+                                     .PressedDigit = Panel5,
+                                     .PairsCounter = Label2,
+                                     .PairsCaption = Label1,
+                                     .RowsCounter = Label4,
+                                     .RowsCaption = Label3,
+                                     .Scroll = UpDown1};
+  DescribeControls(described);
+  News_ = std::make_unique<AccessibleNews>(*this, described);
+  SetKeyboardPlay(ScreenReaderRunning());
+
   FormCreate();
   SyncControls();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  ForgetControls(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window events
@@ -106,6 +122,7 @@ bool TForm1::event(QEvent* event) {
       }
       break;
     case QEvent::WindowActivate:
+      News_->WindowActivated();
       if (!Activated_) {
         Activated_ = true;
         KeepFrameOnScreen();
@@ -134,22 +151,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::BoardShown() {
   // The focus leaves the cell buttons first: hiding the button that holds it would otherwise
-  // pass it on to another control.
-  ParkFocusOnPanel5();
+  // pass it on to another control. In the keyboard play it goes to the board, and stays on any
+  // other control that holds it.
+  if (!KeyboardPlay_) {
+    ParkFocusOnPanel5();
+  } else if (dynamic_cast<CellButton*>(focusWidget()) != nullptr) {
+    FocusBoard();
+  }
   for (int row = 0; row < ViewRowCount; ++row) {
     for (int col = 0; col < ColumnCount; ++col) {
       const Cell digit =
           Game_.ViewCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       CellButton* button =
           GridButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      // A struck cell's button is hidden and keeps its caption until it shows a digit again:
+      // a new caption there would only tell a screen reader of a hidden button's new name.
+      if (digit != 0) {
+        button->setText(QString::number(digit));
+      }
       button->setVisible(digit != 0);
-      const QuietCellNames quiet;
-      button->setText(QString::number(digit));
     }
   }
 }
 
 void TForm1::Message(std::string_view caption, std::string_view text) {
+  OpenedAFile_ = false;  // during Open, a box tells why the chosen file was not opened
   SyncControls();
   ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
@@ -168,7 +194,9 @@ std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
 std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
     const std::filesystem::path& startFolder) {
   SyncControls();
-  return ChooseSavedGameToRead(this, startFolder);
+  auto file = ChooseSavedGameToRead(this, startFolder);
+  OpenedAFile_ = file.has_value();
+  return file;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,18 +220,11 @@ void TForm1::SyncControls() {
   }
   for (int col = 0; col < ColumnCount; ++col) {
     const auto index = static_cast<std::size_t>(col);
-    {
-      const QuietCellNames quiet;
-      TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
-      BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
-    }
+    TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
+    BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
     TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
     BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
   }
-  if (!News_) {
-    News_ = std::make_unique<AccessibleNews>(*this);
-  }
-  News_->ControlsSynced();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +240,11 @@ void TForm1::FormActivate() {
   std::error_code noWorkingDirectory;
   SavedGames_.PrepareSaveFolder(std::filesystem::current_path(noWorkingDirectory));
   SyncControls();
-  MoveFocus(GridButtons[0][0]);
+  if (KeyboardPlay_) {
+    FocusBoard();
+  } else {
+    MoveFocus(GridButtons[0][0]);
+  }
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;
@@ -244,15 +269,19 @@ void TForm1::N6Click() {
 // Game commands
 
 void TForm1::N2Click() {
-  RunHandler(Busy::Hourglass, [this] { Game_.N2Click(); });
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.N2Click(); }, PlayerAction::NewGame);
 }
 
 void TForm1::LevelItemClick(int level) {
-  RunHandler(Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); });
+  RunHandler(
+      Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); }, PlayerAction::NewGame);
 }
 
 void TForm1::N3Click() {
-  RunHandler(Busy::Hourglass, [this] { SavedGames_.N3Click(); });
+  OpenedAFile_ = false;
+  RunHandler(
+      Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
 }
 
 void TForm1::N4Click() {
@@ -264,34 +293,66 @@ void TForm1::N7Click() {
 }
 
 void TForm1::Button221Enter() {
-  RunHandler(Busy::Hourglass, [this] { Game_.Button221Enter(); });
+  if (EntryActs(Button221)) {
+    Rewrite();
+  }
 }
 
 // Undo acts only while BitBtn1 holds the keyboard focus.
 void TForm1::BitBtn1Enter() {
-  if (BitBtn1->hasFocus()) {
-    RunHandler(Busy::Hourglass, [this] { Game_.BitBtn1Enter(); });
+  if (BitBtn1->hasFocus() && EntryActs(BitBtn1)) {
+    Undo();
   }
 }
 
+void TForm1::Rewrite() {
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+}
+
+void TForm1::Undo() {
+  RunHandler(
+      Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+}
+
 void TForm1::Button11Enter(const CellButton* button) {
-  RunHandler(Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); });
+  if (!EntryActs(button)) {
+    return;
+  }
+  if (KeyboardPlay_) {
+    PutCursorOn(button);
+  }
+  RunHandler(
+      Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); },
+      PlayerAction::ChooseCell);
 }
 
 void TForm1::Button1Enter(const CellButton* button) {
-  RunHandler(Busy::No, [this, button] {
-    Game_.Button1Enter(
-        button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
-        button->Col());
-    ParkFocusOnPanel5();
-  });
+  if (!EntryActs(button)) {
+    return;
+  }
+  RunHandler(
+      Busy::No,
+      [this, button] {
+        Game_.Button1Enter(
+            button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+            button->Col());
+        if (KeyboardPlay_) {
+          FocusBoard();
+        } else {
+          ParkFocusOnPanel5();
+        }
+      },
+      PlayerAction::ChooseCell);
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {
-  RunHandler(Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); });
+  RunHandler(
+      Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); }, PlayerAction::Scroll);
 }
 
-bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
+bool TForm1::RunHandler(Busy busy, const std::function<void()>& work, PlayerAction action) {
+  News_->Before();
   QString failure;
   {
     std::optional<OverrideCursor> hourglass;
@@ -307,6 +368,7 @@ bool TForm1::RunHandler(Busy busy, const std::function<void()>& work) {
     }
     SyncControls();
   }
+  AfterHandler(action);
   if (!failure.isNull()) {
     ShowError(failure);
   }

@@ -8,8 +8,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "engine/BoardCursor.h"
 #include "engine/Game.h"
 #include "savegame/SaveCommands.h"
+#include "window/access/AccessibleNews.h"
 #include "window/form/FocusOrder.h"
 
 class QAction;
@@ -17,8 +19,8 @@ class QLabel;
 
 namespace tsifrel {
 
-class AccessibleNews;
 class BevelFrame;
+class BoardCursorFrame;
 class CellButton;
 class CellGrid;
 class HelpViewer;
@@ -36,7 +38,11 @@ class UpDown;
 // All game state lives in the Game; the window keeps none of it. Each handler is the engine
 // call of its event with the window's own part around it (the hourglass, the focus), followed
 // by SyncControls. The engine reaches the window through the WindowLink it implements.
-class TForm1 final : public QMainWindow, public WindowLink {
+//
+// The keyboard play ("Игра с клавиатуры", on at start when a screen reader runs) makes the board
+// one stop of the Tab order with a cursor over the sheet, and no control acts because the focus
+// entered it; Space and Enter act instead (FormKeyboard.cpp).
+class TForm1 final : public QMainWindow, public WindowLink, public BoardReading {
   Q_OBJECT
 
  public:
@@ -62,6 +68,14 @@ class TForm1 final : public QMainWindow, public WindowLink {
 
   // The client area, in which the layout places the window's controls.
   QWidget* ClientArea() const { return Client_; }
+
+  // The keyboard play, and the cursor's cell while it is on.
+  void SetKeyboardPlay(bool on);
+  bool KeyboardPlay() const override { return KeyboardPlay_; }
+  CellRef Cursor() const { return Cursor_; }
+
+  // ---- BoardReading ----
+  const Game& ShownGame() const override { return Game_; }
 
   // ---- WindowLink ----
   void BoardShown() override;
@@ -105,13 +119,17 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void Button11Enter(const CellButton* button);
   void Button1Enter(const CellButton* button);
   void UpDown1ArrowClicked(Arrow arrow);
+  // The rewrite and undo themselves, for their buttons and for the keys of the keyboard play.
+  void Rewrite();
+  void Undo();
 
   // Runs the work of a handler: under the hourglass when the operation may take a while, with
   // the controls brought up to date afterwards. An error that escapes the work is shown in the
   // error box; the game procedures leave the game as it was when they fail, so the window goes
   // on with that game. False when the work failed.
   enum class Busy { No, Hourglass };
-  bool RunHandler(Busy busy, const std::function<void()>& work);
+  bool RunHandler(Busy busy, const std::function<void()>& work,
+                  PlayerAction action = PlayerAction::Other);
   void ShowError(const QString& text);
 
   // ---- Handlers of the help, About and background panels (FormPanels.cpp) ----
@@ -130,6 +148,19 @@ class TForm1 final : public QMainWindow, public WindowLink {
   void ParkFocusOnPanel5();
   void MoveFocus(QWidget* control);
   void HidePanelsTheFocusLeft();
+
+  // ---- The keyboard play (FormKeyboard.cpp) ----
+  void CreateKeyboardPlay();
+  bool HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key);
+  bool EntryActs(const PushButton* button) const;
+  void MoveCursor(CursorMove move);
+  void ChooseCursorCell();
+  void FocusBoard();
+  void PutCursorOn(const CellButton* button);
+  void KeepCursorInView();
+  void ShowCursor();
+  QWidget* CursorButton() const;
+  void AfterHandler(PlayerAction action);
 
   // ---- The window's place on the screen (FormPlacement.cpp) ----
   void PlaceOnScreen();
@@ -182,6 +213,12 @@ class TForm1 final : public QMainWindow, public WindowLink {
   QColor LastGridColour_{Qt::black};
 
   QAction* N7 = nullptr;
+  QAction* KeyboardPlayItem = nullptr;
+  bool KeyboardPlay_ = false;
+  bool OpenedAFile_ = false;  // the last Open read the chosen file into the game
+  CellRef Cursor_;
+  FocusOrder KeyboardFocus_;  // the Tab order of the keyboard play
+  BoardCursorFrame* CursorFrame_ = nullptr;
   std::array<QAction*, MaxLevel> LevelItems{};  // N16, N21, N31, N41, N51
 
   HelpViewer* Help_ = nullptr;

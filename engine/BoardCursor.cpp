@@ -1,0 +1,57 @@
+#include "BoardCursor.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Game.h"
+
+namespace tsifrel {
+
+CellRef MovedCursor(CellRef from, CursorMove move, std::int32_t lastRow) {
+  assert(lastRow >= 0);
+  CellRef to = from;
+  switch (move) {
+    case CursorMove::Left:
+      to.Col = std::max(from.Col - 1, 1);
+      break;
+    case CursorMove::Right:
+      to.Col = std::min(from.Col + 1, ColumnCount);
+      break;
+    case CursorMove::Up:
+      to.Row = from.Row - 1;
+      break;
+    case CursorMove::Down:
+      to.Row = from.Row + 1;
+      break;
+    case CursorMove::RowStart:
+      to.Col = 1;
+      break;
+    case CursorMove::RowEnd:
+      to.Col = ColumnCount;
+      break;
+    case CursorMove::SheetStart:
+      to.Row = 0;
+      break;
+    case CursorMove::SheetEnd:
+      to.Row = lastRow;
+      break;
+    case CursorMove::PageUp:
+      to.Row = from.Row - CursorPageRows;
+      break;
+    case CursorMove::PageDown:
+      to.Row = from.Row + CursorPageRows;
+      break;
+  }
+  to.Row = std::clamp(to.Row, 0, lastRow);
+  to.Col = std::clamp(to.Col, 1, ColumnCount);
+  return to;
+}
+
+CellRef CursorInView(CellRef cursor, std::int32_t topRow, std::int32_t lastRow) {
+  assert(lastRow >= 0 && topRow >= 0 && topRow <= lastRow);
+  const std::int32_t lastInView = std::min(topRow + ViewRowCount - 1, lastRow);
+  return {.Row = std::clamp(cursor.Row, topRow, lastInView),
+          .Col = std::clamp(cursor.Col, 1, ColumnCount)};
+}
+
+}  // namespace tsifrel

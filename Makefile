@@ -5,6 +5,9 @@ FUZZ_SECONDS ?= 60
 MONKEY_SECONDS ?= 60
 MONKEY_SEED ?=
 MONKEY_ARGS ?=
+# The suites run a test per processor at a time; the tests that need the machine to themselves
+# say so (RUN_SERIAL).
+TEST_JOBS ?= $(shell nproc)
 BENCH_RESULTS := bench-results
 
 all: build
@@ -20,12 +23,12 @@ run: build
 	build/default/app/tsifrel
 
 test: build
-	ctest --preset default
+	ctest --preset default --parallel $(TEST_JOBS)
 
 asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan --parallel $(TEST_JOBS)
 
 bench: deps
 	cmake --preset release

@@ -24,19 +24,20 @@ void SaveCommands::PrepareSaveFolder(const std::filesystem::path& workingDirecto
   QDir().mkdir(QFile::decodeName(Folder_.c_str()));
 }
 
-void SaveCommands::N4Click() {
+std::optional<std::filesystem::path> SaveCommands::N4Click() {
   if (!Game_.GameInProgress()) {
-    return;
+    return std::nullopt;
   }
-  const auto file = Link_.ChooseSaveFile(Folder_);
+  auto file = Link_.ChooseSaveFile(Folder_);
   if (!file) {
-    return;
+    return std::nullopt;
   }
   // The saved position becomes the undo base; its room is made before the file is written, so
   // that nothing after the write can fail.
   SheetRows baseRoom = Game_.RoomForUndoBase(Game_.Sheet.size());
   WriteSaveFile(*file, Game_.CurrentPositionView());
   Game_.StartUndoBase(std::move(baseRoom));
+  return file;
 }
 
 bool SaveCommands::OfferSave() {
@@ -45,8 +46,9 @@ bool SaveCommands::OfferSave() {
   }
   switch (Link_.Question(SavePromptCaption, SavePromptText)) {
     case Answer::Yes:
-      N4Click();
-      return true;
+      // A cancelled save dialog backs out of the save the player asked for, and so out of what
+      // would have thrown the unsaved game away.
+      return N4Click().has_value();
     case Answer::No:
       return true;
     case Answer::Dismissed:
@@ -55,13 +57,13 @@ bool SaveCommands::OfferSave() {
   return false;
 }
 
-void SaveCommands::N3Click() {
+SaveCommands::OpenOutcome SaveCommands::N3Click() {
   if (!OfferSave()) {
-    return;
+    return OpenOutcome::CalledOff;
   }
   const auto file = Link_.ChooseOpenFile(Folder_);
   if (!file) {
-    return;
+    return OpenOutcome::Cancelled;
   }
   std::optional<LoadedPosition> loaded = ReadSaveFile(*file);
   if (!loaded) {
@@ -73,7 +75,9 @@ void SaveCommands::N3Click() {
     RejectUnreadable();
   } else {
     Game_.LoadPosition(std::move(loaded->Position));
+    return OpenOutcome::Loaded;
   }
+  return OpenOutcome::Refused;
 }
 
 // The file is deleted before the game ends, so that a file that cannot be deleted leaves the game

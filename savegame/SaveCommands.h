@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "SaveFile.h"
 #include "engine/Game.h"
@@ -23,22 +24,27 @@ class SaveCommands {
   const std::filesystem::path& SaveFolder() const { return Folder_; }
 
   // Save: with a game in progress, asks for a file, writes the position to it and makes it the
-  // position that undo goes back to. Throws SaveFileError when the file cannot be written; the
-  // game is then unchanged.
-  void N4Click();
+  // position that undo goes back to. The file written; none without a game in progress or when
+  // the dialog was cancelled. Throws SaveFileError when the file cannot be written; the game is
+  // then unchanged.
+  std::optional<std::filesystem::path> N4Click();
 
-  // Open: offers to save the game in progress (a dismissed prompt ends the command there), asks
-  // for a file and reads it. A file that passes
-  // its check becomes the game (Game::LoadPosition); one that fails it is deleted and ends the
-  // game (Game::EndGameAfterFailedCheck); an unreadable one (ReadSaveFile), or one whose header
+  // How Open ended: called off at its save prompt, its dialog cancelled, the chosen file read
+  // into the game, or the file refused (unreadable, or deleted after failing its check).
+  enum class OpenOutcome { CalledOff, Cancelled, Loaded, Refused };
+
+  // Open: offers to save the game in progress (a prompt that calls off, see OfferSave, ends the
+  // command there), asks for a file and reads it. A file that passes its check becomes the game
+  // (Game::LoadPosition); one that fails it is deleted and ends the game
+  // (Game::EndGameAfterFailedCheck); an unreadable one (ReadSaveFile), or one whose header
   // disagrees with its rows (GameCanHold), leaves the game exactly as it was. Throws SaveFileError
   // when the save run from its prompt fails, before the open dialog.
-  void N3Click();
+  OpenOutcome N3Click();
 
   // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.
-  // False when the player closed the prompt without an answer: what asked for it (Open, the
-  // closing of the window) is called off, so that no game is thrown away unasked. Throws
-  // SaveFileError when the save fails.
+  // False when what asked for it (Open, the closing of the window) is to be called off, so that
+  // no game is thrown away unasked: the player closed the prompt without an answer, or answered
+  // Yes and then cancelled the save dialog. Throws SaveFileError when the save fails.
   [[nodiscard]] bool OfferSave();
 
  private:

@@ -66,19 +66,26 @@ std::string Tampered(std::string bytes) {
 struct CommandCase {
   const char* Name;
   std::string FileBytes;  // the file both dialogs choose, written afresh before each run
-  void (SaveCommands::*Command)();
+  void (*Command)(SaveCommands&);
 };
 
 void PrintTo(const CommandCase& command, std::ostream* out) {
   *out << command.Name;
 }
 
+void Open(SaveCommands& commands) {
+  commands.N3Click();
+}
+
+void Save(SaveCommands& commands) {
+  commands.N4Click();
+}
+
 const CommandCase CommandCases[] = {
-    {"OpenAFileThatPasses", EncodeSaveFile(LongLevel3Game()), &SaveCommands::N3Click},
-    {"OpenAFileThatFailsItsCheck", Tampered(EncodeSaveFile(LongLevel3Game())),
-     &SaveCommands::N3Click},
-    {"OpenAnUnreadableFile", "not a saved game", &SaveCommands::N3Click},
-    {"Save", "an earlier file", &SaveCommands::N4Click},
+    {"OpenAFileThatPasses", EncodeSaveFile(LongLevel3Game()), Open},
+    {"OpenAFileThatFailsItsCheck", Tampered(EncodeSaveFile(LongLevel3Game())), Open},
+    {"OpenAnUnreadableFile", "not a saved game", Open},
+    {"Save", "an earlier file", Save},
 };
 
 // A game with its Save and Open commands, talking to a window that does not fail.
@@ -117,7 +124,7 @@ TEST_P(CommandAllocationFailureTest, LeavesTheGameAsItWas) {
   const auto command = GetParam().Command;
   const std::size_t failures = SweepAllocationFailures<GameWithCommands>(
       [this] { return Prepare(); },
-      [command](GameWithCommands& subject) { (subject.Commands.*command)(); },
+      [command](GameWithCommands& subject) { command(subject.Commands); },
       [](const GameWithCommands& subject) -> const Game& { return subject.State; },
       /*runAgainAfterFailure=*/false);
   EXPECT_GT(failures, 0U);

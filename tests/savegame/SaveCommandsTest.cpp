@@ -163,7 +163,7 @@ TEST_F(SaveCommandsTest, SaveAndThePromptDoNothingWithoutAGameInProgress) {
 TEST_F(SaveCommandsTest, SaveWithTheDialogCancelledChangesNothing) {
   StartGameWithAMove();
   const GameSnapshot before(game);
-  commands.N4Click();
+  EXPECT_EQ(commands.N4Click(), std::nullopt);
   EXPECT_THAT(window.Calls, ElementsAre(SaveDialog()));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
@@ -175,7 +175,7 @@ TEST_F(SaveCommandsTest, SaveWritesThePositionAndUndoGoesBackToItAndNoFurther) {
   const fs::path file = SaveFolder() / "game.sav";
   window.SaveChoices.emplace_back(file);
 
-  commands.N4Click();
+  EXPECT_EQ(commands.N4Click(), file);
 
   EXPECT_THAT(window.Calls, ElementsAre(SaveDialog()));  // the board is not repainted
   EXPECT_EQ(FileBytes(file), EncodeSaveFile(PositionOfGame()));
@@ -375,18 +375,27 @@ TEST_F(SaveCommandsTest, SaveToAPipeWritesWhatThePipeTakesAtOnceAndFailsOtherwis
 // ---- Open ----
 
 TEST_F(SaveCommandsTest, OpenWithoutAGameInProgressShowsTheOpenDialogAtOnce) {
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Cancelled);
   EXPECT_THAT(window.Calls, ElementsAre(OpenDialog()));
 }
 
-TEST_F(SaveCommandsTest, OpenAfterASaveCancelledInItsPromptStillShowsTheOpenDialog) {
+// Yes and then a cancelled save dialog backs out of the save the player asked for: Open goes no
+// further, so that the unsaved game is not replaced, and so does the closing of the window.
+TEST_F(SaveCommandsTest, ASaveCancelledAfterYesCallsOffOpenAndKeepsTheGame) {
   StartGameWithAMove();
   const GameSnapshot before(game);
   window.Answers = {Answer::Yes};
-  commands.N3Click();
-  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
+  window.OpenChoices.emplace_back(SaveFolder() / "other.sav");
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::CalledOff);
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
+
+  window.Calls.clear();
+  window.Answers = {Answer::Yes};
+  EXPECT_FALSE(commands.OfferSave());
+  EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
+  EXPECT_EQ(GameSnapshot(game), before);
 }
 
 TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
@@ -394,7 +403,7 @@ TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
   const SheetRows sheet = game.Sheet;
   window.Answers = {Answer::Yes};
   window.SaveChoices.emplace_back(SaveFolder() / "game.sav");
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Cancelled);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
   EXPECT_TRUE(fs::exists(SaveFolder() / "game.sav"));
   EXPECT_TRUE(game.GameInProgress());
@@ -412,7 +421,7 @@ TEST_F(SaveCommandsTest, APromptClosedWithoutAnAnswerCallsOffOpenAndKeepsTheGame
   EXPECT_FALSE(commands.OfferSave());
   window.Answers = {Answer::Dismissed};
   window.OpenChoices.emplace_back(SaveFolder() / "other.sav");
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::CalledOff);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SavePrompt));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
@@ -420,6 +429,7 @@ TEST_F(SaveCommandsTest, APromptClosedWithoutAnAnswerCallsOffOpenAndKeepsTheGame
   window.Answers = {Answer::No};
   EXPECT_TRUE(commands.OfferSave());
   window.Answers = {Answer::Yes};
+  window.SaveChoices.emplace_back(SaveFolder() / "kept.sav");
   EXPECT_TRUE(commands.OfferSave());
 }
 
@@ -449,7 +459,7 @@ TEST_F(SaveCommandsTest, AFileThatPassesBecomesTheGameWithItsLastTwentyRowsInVie
   game.TailRemoved = true;
   window.OpenChoices.emplace_back(file);
 
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Loaded);
 
   EXPECT_THAT(window.Calls, ElementsAre(OpenDialog(), "BoardShown"));
   EXPECT_EQ(game.Controls.Label2, "007");
@@ -514,7 +524,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckIsDeletedAndEndsTheGame) {
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), FailedCheckMessage));
   EXPECT_FALSE(fs::exists(file));
@@ -552,7 +562,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckButCannotBeDeletedLeavesTheGameAs
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(undeletable);
 
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
   ::close(descriptor);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
@@ -682,7 +692,7 @@ TEST_P(UnreadableFileTest, IsReportedKeptAndLeavesTheGameExactlyAsItWas) {
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
-  commands.N3Click();
+  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
   EXPECT_EQ(GameSnapshot(game), before);
@@ -699,7 +709,7 @@ TEST_F(SaveCommandsTest, FilesAtTheLimitsOpen) {
        {GameWithATail(SaveFolder(), MaxSaveFileBytes), GameOfRows(SaveFolder(), MaxRows)}) {
     SCOPED_TRACE(file.filename().string());
     window.OpenChoices.emplace_back(file);
-    commands.N3Click();
+    EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Loaded);
     EXPECT_TRUE(game.GameInProgress());
   }
   EXPECT_EQ(game.LastRow(), MaxRows - 1);

@@ -24,6 +24,9 @@ DialogAnswerer::Action Press(QMessageBox::StandardButton answer) {
   return [answer](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(answer)->click(); };
 }
 
+// The ways out of the save prompt, and out of the save dialog after Да.
+enum class BackOut { PromptEscape, PromptClosed, SaveDialogEscape, SaveDialogCancelled };
+
 void Cancel(QDialog& dialog) {
   dialog.reject();
 }
@@ -197,31 +200,53 @@ class SaveTest : public FormFixture {
     QVERIFY(!Form->isVisible());  // "Выход" closed the window after the answer
   }
 
-  void SavePromptClosedWithoutAnAnswerKeepsTheGame_data() {
-    QTest::addColumn<bool>("byEscape");
+  void BackingOutKeepsTheGame_data() {
+    QTest::addColumn<BackOut>("way");
     QTest::addColumn<bool>("fromOpen");
-    QTest::newRow("Escape, closing the window") << true << false;
-    QTest::newRow("close request, closing the window") << false << false;
-    QTest::newRow("Escape, Open") << true << true;
-    QTest::newRow("close request, Open") << false << true;
+    for (const bool fromOpen : {false, true}) {
+      const char* what = fromOpen ? "Open" : "closing the window";
+      QTest::addRow("prompt: Escape, %s", what) << BackOut::PromptEscape << fromOpen;
+      QTest::addRow("prompt: close request, %s", what) << BackOut::PromptClosed << fromOpen;
+      QTest::addRow("Да, save dialog: Escape, %s", what) << BackOut::SaveDialogEscape << fromOpen;
+      QTest::addRow("Да, save dialog: Отмена, %s", what)
+          << BackOut::SaveDialogCancelled << fromOpen;
+    }
   }
 
-  // Escape, the box's close button or the desktop closing it leaves the prompt without an
-  // answer: the window stays open with its game, and Open goes no further.
-  void SavePromptClosedWithoutAnAnswerKeepsTheGame() {
-    QFETCH(bool, byEscape);
+  // Backing out of the save prompt (Escape, the box's close button or the desktop closing it)
+  // or out of the save dialog after Да: the window stays open with its game, and Open goes no
+  // further, so that no unsaved game is thrown away.
+  void BackingOutKeepsTheGame() {
+    QFETCH(BackOut, way);
     QFETCH(bool, fromOpen);
     ChooseMenuItem(*Form, "A1", "N2");
     Click(CellButtonAt(*Form, 1, 1));
     Click(CellButtonAt(*Form, 2, 1));
     const QStringList sheet = SheetText(Form->GameState());
-    const DialogAnswerer answers(*Form, {byEscape ? PressEscape : AskToClose});
+    std::vector<DialogAnswerer::Action> actions;
+    switch (way) {
+      case BackOut::PromptEscape:
+        actions = {PressEscape};
+        break;
+      case BackOut::PromptClosed:
+        actions = {AskToClose};
+        break;
+      case BackOut::SaveDialogEscape:
+        actions = {Press(QMessageBox::Yes), PressEscape};
+        break;
+      case BackOut::SaveDialogCancelled:
+        actions = {Press(QMessageBox::Yes), Cancel};
+        break;
+    }
+    const bool saveDialogShown = actions.size() == 2;
+    const DialogAnswerer answers(*Form, actions);
     if (fromOpen) {
       ChooseMenuItem(*Form, "A1", "N3");
     } else {
       QVERIFY(!Form->close());
     }
-    QCOMPARE(answers.Seen(), QStringList({"QMessageBox"}));
+    QCOMPARE(answers.Seen(), saveDialogShown ? QStringList({"QMessageBox", "QFileDialog"})
+                                             : QStringList({"QMessageBox"}));
     QVERIFY(Form->isVisible());
     QVERIFY(Form->GameState().GameInProgress());
     QCOMPARE(SheetText(Form->GameState()), sheet);
@@ -234,38 +259,44 @@ class SaveTest : public FormFixture {
     QTest::addColumn<bool>("withAlt");
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("seen");
-    QTest::newRow("Alt+Д") << true << 0x0414 << QStringList({"QMessageBox", "QFileDialog"});
-    QTest::newRow("Д") << false << 0x0414 << QStringList({"QMessageBox", "QFileDialog"});
+    const QStringList saved{"QMessageBox", "QFileDialog", "QMessageBox"};
+    QTest::newRow("Alt+Д") << true << 0x0414 << saved;
+    QTest::newRow("Д") << false << 0x0414 << saved;
     QTest::newRow("Alt+Н") << true << 0x041D << QStringList({"QMessageBox"});
     QTest::newRow("Н") << false << 0x041D << QStringList({"QMessageBox"});
   }
 
   // "Да" and "Нет" carry access keys, taken with or without Alt as in the desktop's own boxes:
-  // Yes goes on to the save dialog, No closes the window.
+  // Yes goes on to the save dialog (a new file, whose creation is confirmed) and closes the
+  // window once the game is saved, No closes the window.
   void SavePromptAnswersByAccessKey() {
     QFETCH(bool, withAlt);
     QFETCH(int, key);
     QFETCH(QStringList, seen);
     ChooseMenuItem(*Form, "A1", "N2");
     QStringList buttons;
-    const DialogAnswerer answers(*Form, {[&](QDialog& box) {
-                                           buttons = ShownButtons(dynamic_cast<QMessageBox&>(box));
-                                           PressAccessKey(box, static_cast<Qt::Key>(key), withAlt);
-                                         },
-                                         Cancel});
+    const DialogAnswerer answers(
+        *Form, {[&](QDialog& box) {
+                  buttons = ShownButtons(dynamic_cast<QMessageBox&>(box));
+                  PressAccessKey(box, static_cast<Qt::Key>(key), withAlt);
+                },
+                ChooseFile(QStringLiteral("by-key.sav")), Press(QMessageBox::Yes)});
     QVERIFY(Form->close());
     QCOMPARE(buttons, QStringList({"&Да", "&Нет"}));
     QCOMPARE(answers.Seen(), seen);
     QVERIFY(!Form->isVisible());
   }
 
-  // Closing with a game in progress asks; Yes with the save dialog cancelled still closes.
+  // Closing with a game in progress asks; Yes saves the game and then closes.
   void ClosingOffersToSave() {
     ChooseMenuItem(*Form, "A1", "N2");
-    const DialogAnswerer answers(*Form, {Press(QMessageBox::Yes), Cancel});
+    const DialogAnswerer answers(
+        *Form,
+        {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("last.sav")), Press(QMessageBox::Yes)});
     QVERIFY(Form->close());
-    QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
+    QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
     QVERIFY(!Form->isVisible());
+    QVERIFY(QFileInfo::exists(SaveFolder + QStringLiteral("/last.sav")));
   }
 
   void ClosingWithoutAGameAsksNothing() {

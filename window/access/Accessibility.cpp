@@ -14,8 +14,10 @@
 #include "window/controls/CellButton.h"
 #include "window/controls/Label.h"
 #include "window/controls/Mnemonic.h"
+#include "window/controls/ModalBlock.h"
 #include "window/controls/Panel.h"
 #include "window/controls/PushButton.h"
+#include "window/controls/RadioButton.h"
 #include "window/controls/UpDown.h"
 
 namespace tsifrel {
@@ -47,11 +49,37 @@ QString OwnName(const QWidget* control) {
   return control->accessibleName();
 }
 
+// A screen reader's action on a control of a window that takes no input now is refused; a
+// window not described here takes none while a box keeps it from input.
+bool ActionRefused(const QWidget& control) {
+  const QWidget* window = control.window();
+  const Described* form = FormWhere([window](const Described& described) {
+    return described.Controls.Board != nullptr && described.Controls.Board->window() == window;
+  });
+  return form != nullptr ? !form->Controls.Reading->TakesInput() : BlockedByABox(control);
+}
+
+// The window's controls as a screen reader sees them: every action refused while the window
+// takes no input, else the control's own.
+class ControlAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  void doAction(const QString& action) final {
+    if (!ActionRefused(*widget())) {
+      Act(action);
+    }
+  }
+
+ protected:
+  virtual void Act(const QString& action) { QAccessibleWidget::doAction(action); }
+};
+
 // ---- Push buttons, the cell buttons among them ----
 
-class ButtonAccessible final : public QAccessibleWidget {
+class ButtonAccessible final : public ControlAccessible {
  public:
-  explicit ButtonAccessible(PushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  explicit ButtonAccessible(PushButton* button) : ControlAccessible(button, QAccessible::Button) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) {
@@ -80,11 +108,12 @@ class ButtonAccessible final : public QAccessibleWidget {
 
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
-  void doAction(const QString& action) override {
+ protected:
+  void Act(const QString& action) override {
     if (action == pressAction()) {
       static_cast<PushButton*>(widget())->Press();
     } else {
-      QAccessibleWidget::doAction(action);
+      ControlAccessible::Act(action);
     }
   }
 
@@ -109,9 +138,9 @@ class ButtonAccessible final : public QAccessibleWidget {
 
 // ---- Panels: Panel5 says the pressed digit; a panel without a name is a filler ----
 
-class PanelAccessible final : public QAccessibleWidget {
+class PanelAccessible final : public ControlAccessible {
  public:
-  explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+  explicit PanelAccessible(Panel* panel) : ControlAccessible(panel, QAccessible::Pane) {}
 
   QAccessible::Role role() const override {
     if (Form() != nullptr) {
@@ -142,9 +171,9 @@ class PanelAccessible final : public QAccessibleWidget {
 
 // ---- Labels: a counter says its caption with its value; the caption is not read again ----
 
-class LabelAccessible final : public QAccessibleWidget {
+class LabelAccessible final : public ControlAccessible {
  public:
-  explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit LabelAccessible(Label* label) : ControlAccessible(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
     const auto* label = static_cast<const Label*>(widget());
@@ -195,15 +224,15 @@ class LabelAccessible final : public QAccessibleWidget {
 
 // ---- UpDown1: a scroll control whose value is how far down the view is ----
 
-class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class UpDownAccessible final : public ControlAccessible, public QAccessibleValueInterface {
  public:
-  explicit UpDownAccessible(UpDown* upDown) : QAccessibleWidget(upDown, QAccessible::ScrollBar) {}
+  explicit UpDownAccessible(UpDown* upDown) : ControlAccessible(upDown, QAccessible::ScrollBar) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
-    return QAccessibleWidget::interface_cast(type);
+    return ControlAccessible::interface_cast(type);
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -223,19 +252,6 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
 
   QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
 
-  // Increase is the up arrow (towards the start of the sheet), decrease the down arrow.
-  void doAction(const QString& action) override {
-    auto* upDown = static_cast<UpDown*>(widget());
-    if (!upDown->isEnabled() || !upDown->isVisible()) {
-      return;
-    }
-    if (action == increaseAction()) {
-      emit upDown->ArrowClicked(Arrow::Up);
-    } else if (action == decreaseAction()) {
-      emit upDown->ArrowClicked(Arrow::Down);
-    }
-  }
-
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   // ---- QAccessibleValueInterface: the rows above the view, 0 at the top ----
@@ -249,11 +265,58 @@ class UpDownAccessible final : public QAccessibleWidget, public QAccessibleValue
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
+ protected:
+  // Increase is the up arrow (towards the start of the sheet), decrease the down arrow.
+  void Act(const QString& action) override {
+    auto* upDown = static_cast<UpDown*>(widget());
+    if (!upDown->isEnabled() || !upDown->isVisible()) {
+      return;
+    }
+    if (action == increaseAction()) {
+      emit upDown->ArrowClicked(Arrow::Up);
+    } else if (action == decreaseAction()) {
+      emit upDown->ArrowClicked(Arrow::Down);
+    }
+  }
+
  private:
   const UpDown* Control() const { return static_cast<const UpDown*>(widget()); }
   const Described* Form() const {
     const QWidget* upDown = widget();
     return FormWhere([upDown](const Described& form) { return form.Controls.Scroll == upDown; });
+  }
+};
+
+// ---- Radio buttons: chosen by their press, as by a click ----
+
+class RadioAccessible final : public ControlAccessible {
+ public:
+  explicit RadioAccessible(RadioButton* radio)
+      : ControlAccessible(radio, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) {
+      return WithoutMnemonic(static_cast<const RadioButton*>(widget())->text());
+    }
+    return ControlAccessible::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = ControlAccessible::state();
+    state.checkable = true;
+    state.checked = static_cast<const RadioButton*>(widget())->isChecked();
+    return state;
+  }
+
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+ protected:
+  void Act(const QString& action) override {
+    if (action == pressAction()) {
+      static_cast<RadioButton*>(widget())->click();
+    } else {
+      ControlAccessible::Act(action);
+    }
   }
 };
 
@@ -274,6 +337,9 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
   }
   if (auto* label = qobject_cast<Label*>(control); label != nullptr) {
     return new LabelAccessible(label);
+  }
+  if (auto* radio = qobject_cast<RadioButton*>(control); radio != nullptr) {
+    return new RadioAccessible(radio);
   }
   return nullptr;
 }

@@ -13,15 +13,18 @@ namespace tsifrel {
 // how far down the sheet the view is; a panel without a name of its own is a filler, out of the
 // reader's way. The "press" action of a button does what a mouse click on it does, on an active
 // or inactive window alike, and UpDown1's increase and decrease actions what a click on its
-// arrows does.
+// arrows does. While the window takes no input (a box of it is open, or a handler is running),
+// every action on its controls is refused, as a click would be.
 
-// What the window tells the accessibility layer about itself: the game it shows and whether the
-// keyboard play is on. The window implements it.
+// What the window tells the accessibility layer about itself: the game it shows, whether the
+// keyboard play is on, and whether it takes input now (no box of it is open and none of its
+// handlers is running). The window implements it.
 class BoardReading {
  public:
   virtual ~BoardReading() = default;
   virtual const Game& ShownGame() const = 0;
   virtual bool KeyboardPlay() const = 0;
+  virtual bool TakesInput() const = 0;
 };
 
 struct AccessibleControls {

@@ -12,6 +12,7 @@
 #include "window/controls/FocusEntry.h"
 #include "window/controls/FocusRectangle.h"
 #include "window/controls/Mnemonic.h"
+#include "window/controls/ModalBlock.h"
 
 namespace tsifrel {
 namespace {
@@ -109,9 +110,10 @@ void PushButton::focusInEvent(QFocusEvent* event) {
 // A click of the primary button, whatever the window's state: a button that acts on entering is
 // entered, unless it holds the window's focus already; the others are clicked. On a window that
 // is not active, the focus only moves where the window will give it when it becomes active, and
-// that focus-in does not count as an entry; the entry is made here instead.
+// that focus-in does not count as an entry; the entry is made here instead. While a box keeps
+// the window from input, a press does nothing, as a click does nothing then.
 void PushButton::Press() {
-  if (!isEnabled() || !isVisibleTo(window())) {
+  if (!isEnabled() || !isVisibleTo(window()) || BlockedByABox(*this)) {
     return;
   }
   if (!ActsOnEntry()) {

@@ -144,7 +144,10 @@ void TForm1::MoveCursor(CursorMove move) {
   }
   Cursor_ = MovedCursor(Cursor_, move, Game_.LastRow());
   bool viewMoved = false;
-  RunHandler(Busy::No, [this, &viewMoved] { viewMoved = Game_.ShowSheetRow(Cursor_.Row); });
+  RunHandler(Busy::No, [this, &viewMoved] {
+    viewMoved = Game_.ShowSheetRow(Cursor_.Row);
+    return PlayerAction::Other;
+  });
   ShowCursor();
   if (QWidget* button = CursorButton(); button != nullptr) {
     News_->CursorMoved(button, viewMoved);
@@ -164,17 +167,15 @@ void TForm1::ChooseCursorCell() {
     News_->Say(QStringLiteral("Здесь нет цифры"));
     return;
   }
-  RunHandler(
-      Busy::No, [this, boardRow] { Game_.Button11Enter(boardRow, Cursor_.Col); },
-      PlayerAction::ChooseCell);
+  RunHandler(Busy::No, [this, boardRow] {
+    Game_.Button11Enter(boardRow, Cursor_.Col);
+    return PlayerAction::ChooseCell;
+  });
 }
 
 // After every handler of the keyboard play: the cursor stays in view, and a focus that a
 // disabled control let go, or that a repaint left nowhere, comes back to the board.
 void TForm1::AfterHandler(PlayerAction action) {
-  if (action == PlayerAction::Open && !OpenedAFile_) {
-    action = PlayerAction::Other;  // no file, or one that could not be opened: a box said so
-  }
   if (KeyboardPlay_) {
     if (action == PlayerAction::NewGame && Game_.GameInProgress()) {
       Cursor_ = {.Row = 0, .Col = 1};

@@ -32,6 +32,19 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 }  // namespace
 
+// A menu command runs only while the window takes input: a screen reader can trigger an item
+// while a box is open, past the window system. A refused item keeps the check mark it had.
+void TForm1::OnCommand(QAction* item, const std::function<void()>& handler) {
+  connect(item, &QAction::triggered, this, [this, handler] {
+    if (TakesInput()) {
+      handler();
+      return;
+    }
+    SyncControls();
+    KeyboardPlayItem->setChecked(KeyboardPlay_);
+  });
+}
+
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
   auto* barStyle = new MenuBarStyle(QApplication::style()->name());
@@ -39,21 +52,19 @@ void TForm1::CreateMenu() {
   bar->setStyle(barStyle);
 
   QMenu* a1 = AddMenu(bar, "A1", QStringLiteral("Игра"));
-  connect(AddItem(a1, "N2", QStringLiteral("Новая игра")), &QAction::triggered, this,
-          &TForm1::N2Click);
+  OnCommand(AddItem(a1, "N2", QStringLiteral("Новая игра")), [this] { N2Click(); });
   AddSeparator(a1, "N5");
   QAction* n3 = AddItem(a1, "N3", QStringLiteral("Открыть"));
   n3->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  connect(n3, &QAction::triggered, this, &TForm1::N3Click);
+  OnCommand(n3, [this] { N3Click(); });
   QAction* n4 = AddItem(a1, "N4", QStringLiteral("Сохранить"));
   n4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  connect(n4, &QAction::triggered, this, &TForm1::N4Click);
+  OnCommand(n4, [this] { N4Click(); });
   AddSeparator(a1, "N8");
-  connect(AddItem(a1, "N6", QStringLiteral("Выход")), &QAction::triggered, this, &TForm1::N6Click);
+  OnCommand(AddItem(a1, "N6", QStringLiteral("Выход")), [this] { N6Click(); });
 
   QMenu* n1 = AddMenu(bar, "N1", QStringLiteral("Свойства"));
-  connect(AddItem(n1, "N14", QStringLiteral("Параметры")), &QAction::triggered, this,
-          &TForm1::N14Click);
+  OnCommand(AddItem(n1, "N14", QStringLiteral("Параметры")), [this] { N14Click(); });
   AddSeparator(n1, "N13");
   auto* levels = new QActionGroup(this);
   levels->setObjectName(QStringLiteral("LevelGroup"));
@@ -63,27 +74,26 @@ void TForm1::CreateMenu() {
     QAction* item = AddItem(n1, levelNames[level - 1], QStringLiteral("Уровень %1").arg(level));
     item->setCheckable(true);
     item->setActionGroup(levels);
-    connect(item, &QAction::triggered, this, [this, level] { LevelItemClick(level); });
+    OnCommand(item, [this, level] { LevelItemClick(level); });
     LevelItems[level - 1] = item;
   }
   LevelItems[0]->setChecked(true);
   AddSeparator(n1, "N15");
   KeyboardPlayItem = AddItem(n1, "N17", QStringLiteral("Игра с клавиатуры"));
   KeyboardPlayItem->setCheckable(true);
-  connect(KeyboardPlayItem, &QAction::triggered, this, &TForm1::SetKeyboardPlay);
+  OnCommand(KeyboardPlayItem, [this] { SetKeyboardPlay(KeyboardPlayItem->isChecked()); });
 
   QMenu* n9 = AddMenu(bar, "N9", QStringLiteral("Справка"));
   QAction* n10 = AddItem(n9, "N10", QStringLiteral("Помощь"));
   n10->setShortcut(QKeySequence(Qt::Key_F1));
   n10->setShortcutContext(Qt::WindowShortcut);
-  connect(n10, &QAction::triggered, this, &TForm1::N10Click);
+  OnCommand(n10, [this] { N10Click(); });
   AddSeparator(n9, "N11");
-  connect(AddItem(n9, "N12", QStringLiteral("О программе")), &QAction::triggered, this,
-          &TForm1::N12Click);
+  OnCommand(AddItem(n9, "N12", QStringLiteral("О программе")), [this] { N12Click(); });
 
   N7 = bar->addAction(QStringLiteral("Подсказка"));
   N7->setObjectName(QStringLiteral("N7"));
-  connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+  OnCommand(N7, [this] { N7Click(); });
 }
 
 }  // namespace tsifrel

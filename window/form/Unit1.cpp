@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 #include "window/access/Accessibility.h"
 #include "window/access/AccessibleNews.h"
@@ -16,6 +17,7 @@
 #include "window/controls/CellButton.h"
 #include "window/controls/Label.h"
 #include "window/controls/LayoutStyle.h"
+#include "window/controls/ModalBlock.h"
 #include "window/controls/Panel.h"
 #include "window/controls/PushButton.h"
 #include "window/controls/UpDown.h"
@@ -175,7 +177,6 @@ void TForm1::BoardShown() {
 }
 
 void TForm1::Message(std::string_view caption, std::string_view text) {
-  OpenedAFile_ = false;  // during Open, a box tells why the chosen file was not opened
   SyncControls();
   ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
 }
@@ -194,9 +195,7 @@ std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
 std::optional<std::filesystem::path> TForm1::ChooseOpenFile(
     const std::filesystem::path& startFolder) {
   SyncControls();
-  auto file = ChooseSavedGameToRead(this, startFolder);
-  OpenedAFile_ = file.has_value();
-  return file;
+  return ChooseSavedGameToRead(this, startFolder);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,12 +247,17 @@ void TForm1::FormActivate() {
 }
 
 // Closing offers to save a game in progress, the save under the hourglass as from the menu;
-// the window then closes whether the answer was Yes or No. It stays open when the prompt was
-// closed without an answer, which would otherwise throw the game away unasked, and when the save
-// failed: the error is shown.
+// the window then closes after No, or after Yes once the game is saved. It stays open with the
+// game when the player backs out of the question or of the save dialog, which would otherwise
+// throw the game away unasked, and when the save failed: the error is shown.
 void TForm1::FormCloseQuery(QCloseEvent* event) {
   bool goOn = false;
-  if (RunHandler(Busy::Hourglass, [this, &goOn] { goOn = SavedGames_.OfferSave(); }) && goOn) {
+  if (RunHandler(Busy::Hourglass,
+                 [this, &goOn] {
+                   goOn = SavedGames_.OfferSave();
+                   return PlayerAction::Other;
+                 }) &&
+      goOn) {
     event->accept();
   } else {
     event->ignore();
@@ -269,27 +273,39 @@ void TForm1::N6Click() {
 // Game commands
 
 void TForm1::N2Click() {
-  RunHandler(
-      Busy::Hourglass, [this] { Game_.N2Click(); }, PlayerAction::NewGame);
+  RunHandler(Busy::Hourglass, [this] {
+    Game_.N2Click();
+    return PlayerAction::NewGame;
+  });
 }
 
 void TForm1::LevelItemClick(int level) {
-  RunHandler(
-      Busy::Hourglass, [this, level] { Game_.LevelItemClick(level); }, PlayerAction::NewGame);
+  RunHandler(Busy::Hourglass, [this, level] {
+    Game_.LevelItemClick(level);
+    return PlayerAction::NewGame;
+  });
 }
 
+// Open is told as such only when the chosen file became the game.
 void TForm1::N3Click() {
-  OpenedAFile_ = false;
-  RunHandler(
-      Busy::Hourglass, [this] { SavedGames_.N3Click(); }, PlayerAction::Open);
+  RunHandler(Busy::Hourglass, [this] {
+    return SavedGames_.N3Click() == SaveCommands::OpenOutcome::Loaded ? PlayerAction::Open
+                                                                      : PlayerAction::Other;
+  });
 }
 
 void TForm1::N4Click() {
-  RunHandler(Busy::Hourglass, [this] { SavedGames_.N4Click(); });
+  RunHandler(Busy::Hourglass, [this] {
+    SavedGames_.N4Click();
+    return PlayerAction::Other;
+  });
 }
 
 void TForm1::N7Click() {
-  RunHandler(Busy::Hourglass, [this] { Game_.N7Click(); });
+  RunHandler(Busy::Hourglass, [this] {
+    Game_.N7Click();
+    return PlayerAction::Other;
+  });
 }
 
 void TForm1::Button221Enter() {
@@ -306,13 +322,17 @@ void TForm1::BitBtn1Enter() {
 }
 
 void TForm1::Rewrite() {
-  RunHandler(
-      Busy::Hourglass, [this] { Game_.Button221Enter(); }, PlayerAction::Rewrite);
+  RunHandler(Busy::Hourglass, [this] {
+    Game_.Button221Enter();
+    return PlayerAction::Rewrite;
+  });
 }
 
 void TForm1::Undo() {
-  RunHandler(
-      Busy::Hourglass, [this] { Game_.BitBtn1Enter(); }, PlayerAction::Undo);
+  RunHandler(Busy::Hourglass, [this] {
+    Game_.BitBtn1Enter();
+    return PlayerAction::Undo;
+  });
 }
 
 void TForm1::Button11Enter(const CellButton* button) {
@@ -322,37 +342,47 @@ void TForm1::Button11Enter(const CellButton* button) {
   if (KeyboardPlay_) {
     PutCursorOn(button);
   }
-  RunHandler(
-      Busy::No, [this, button] { Game_.Button11Enter(button->WindowRow(), button->Col()); },
-      PlayerAction::ChooseCell);
+  RunHandler(Busy::No, [this, button] {
+    Game_.Button11Enter(button->WindowRow(), button->Col());
+    return PlayerAction::ChooseCell;
+  });
 }
 
 void TForm1::Button1Enter(const CellButton* button) {
   if (!EntryActs(button)) {
     return;
   }
-  RunHandler(
-      Busy::No,
-      [this, button] {
-        Game_.Button1Enter(
-            button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
-            button->Col());
-        if (KeyboardPlay_) {
-          FocusBoard();
-        } else {
-          ParkFocusOnPanel5();
-        }
-      },
-      PlayerAction::ChooseCell);
+  RunHandler(Busy::No, [this, button] {
+    Game_.Button1Enter(
+        button->WindowRow() == CellButton::TopEdgeRow ? EdgeRow::Top : EdgeRow::Bottom,
+        button->Col());
+    if (KeyboardPlay_) {
+      FocusBoard();
+    } else {
+      ParkFocusOnPanel5();
+    }
+    return PlayerAction::ChooseCell;
+  });
 }
 
 void TForm1::UpDown1ArrowClicked(Arrow arrow) {
-  RunHandler(
-      Busy::No, [this, arrow] { Game_.UpDown1ArrowClick(arrow); }, PlayerAction::Scroll);
+  RunHandler(Busy::No, [this, arrow] {
+    Game_.UpDown1ArrowClick(arrow);
+    return PlayerAction::Scroll;
+  });
 }
 
-bool TForm1::RunHandler(Busy busy, const std::function<void()>& work, PlayerAction action) {
+bool TForm1::TakesInput() const {
+  return !HandlerRunning_ && !BlockedByABox(*this);
+}
+
+bool TForm1::RunHandler(Busy busy, const std::function<PlayerAction()>& work) {
+  if (!TakesInput()) {
+    return false;
+  }
+  const QScopedValueRollback running(HandlerRunning_, true);
   News_->Before();
+  PlayerAction action = PlayerAction::Other;
   QString failure;
   {
     std::optional<OverrideCursor> hourglass;
@@ -360,7 +390,7 @@ bool TForm1::RunHandler(Busy busy, const std::function<void()>& work, PlayerActi
       hourglass.emplace(Qt::WaitCursor);
     }
     try {
-      work();
+      action = work();
     } catch (const std::bad_alloc&) {
       failure = QStringLiteral("Недостаточно памяти для этого действия.");
     } catch (const std::exception& error) {

@@ -76,6 +76,9 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
 
   // ---- BoardReading ----
   const Game& ShownGame() const override { return Game_; }
+  // No box or dialog of the window is open and none of its handlers is running: while one is,
+  // the window takes no input, not even a screen reader's press.
+  bool TakesInput() const override;
 
   // ---- WindowLink ----
   void BoardShown() override;
@@ -101,6 +104,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   void CreateAboutPanel();
   void CreateSettingsPanel();
   void CreateMenu();
+  void OnCommand(QAction* item, const std::function<void()>& handler);
   void CreateFocusOrder();
 
   // ---- Handlers (Unit1.cpp) ----
@@ -123,13 +127,13 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   void Rewrite();
   void Undo();
 
-  // Runs the work of a handler: under the hourglass when the operation may take a while, with
-  // the controls brought up to date afterwards. An error that escapes the work is shown in the
-  // error box; the game procedures leave the game as it was when they fail, so the window goes
-  // on with that game. False when the work failed.
+  // Runs the work of a handler, which says what the player did: under the hourglass when the
+  // operation may take a while, with the controls brought up to date afterwards. An error that
+  // escapes the work is shown in the error box; the game procedures leave the game as it was
+  // when they fail, so the window goes on with that game. False when the work failed, or when
+  // the window took no input (TakesInput) and the work did not run.
   enum class Busy { No, Hourglass };
-  bool RunHandler(Busy busy, const std::function<void()>& work,
-                  PlayerAction action = PlayerAction::Other);
+  bool RunHandler(Busy busy, const std::function<PlayerAction()>& work);
   void ShowError(const QString& text);
 
   // ---- Handlers of the help, About and background panels (FormPanels.cpp) ----
@@ -169,6 +173,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   Game Game_{*this};
   SaveCommands SavedGames_{Game_, *this};
   bool Activated_ = false;
+  bool HandlerRunning_ = false;
   bool StartedUp_ = false;
   FocusOrder Focus_;
   QPointer<QWidget> FocusChild_;             // the window's focus child when the panels last looked
@@ -215,7 +220,6 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   QAction* N7 = nullptr;
   QAction* KeyboardPlayItem = nullptr;
   bool KeyboardPlay_ = false;
-  bool OpenedAFile_ = false;  // the last Open read the chosen file into the game
   CellRef Cursor_;
   FocusOrder KeyboardFocus_;  // the Tab order of the keyboard play
   BoardCursorFrame* CursorFrame_ = nullptr;

@@ -4,6 +4,15 @@
 
 namespace tsifrel {
 
+bool IsWritten(const Game& game, CellRef cell) {
+  if (cell.Row != game.LastRow()) {
+    return cell.Row < game.LastRow();
+  }
+  // Once a move has removed the row that was last, the row that became last was written whole;
+  // LastRowFill still tells of the removed one.
+  return game.TailRemoved || cell.Col <= game.LastRowFill;
+}
+
 BoardCell BoardCellAt(const Game& game, int boardRow, int col) {
   assert(boardRow >= TopEdgeBoardRow && boardRow <= BottomEdgeBoardRow && col >= 1 &&
          col <= ColumnCount);
@@ -14,16 +23,16 @@ BoardCell BoardCellAt(const Game& game, int boardRow, int col) {
         (boardRow == TopEdgeBoardRow ? game.Controls.TopEdge : game.Controls.BottomEdge)[column];
     cell.Edge = true;
     cell.Sheet = {.Row = button.SheetRow, .Col = col};
-    if (button.SheetRow >= 0 && !button.Caption.empty()) {
-      cell.Digit = static_cast<Cell>(button.Caption.front() - '0');
+    if (button.SheetRow >= 0 && button.Digit != 0) {
+      cell.Digit = button.Digit;
       cell.Look = CellLook::Digit;
     }
   } else {
     cell.Sheet = {.Row = game.TopRow + boardRow - 1, .Col = col};
     cell.Digit = game.ViewCells[static_cast<std::size_t>(boardRow - 1)][column];
-    cell.Look = cell.Digit != 0                    ? CellLook::Digit
-                : cell.Sheet.Row <= game.LastRow() ? CellLook::Struck
-                                                   : CellLook::PastEnd;
+    cell.Look = cell.Digit != 0               ? CellLook::Digit
+                : IsWritten(game, cell.Sheet) ? CellLook::Struck
+                                              : CellLook::PastEnd;
   }
   cell.Pending = cell.Look == CellLook::Digit && game.FirstChosen && cell.Sheet == game.FirstCell;
   return cell;

@@ -16,7 +16,7 @@ inline constexpr int BoardRowCount = ViewRowCount + 2;
 enum class CellLook {
   Digit,    // a standing digit: the button shows it
   Struck,   // a struck cell of the sheet: the grid button is hidden
-  PastEnd,  // a grid cell below the sheet's last row: hidden, as a struck cell is
+  PastEnd,  // a grid cell past the sheet's last written cell: hidden, as a struck cell is
   NoDigit,  // an edge cell whose column has no digit outside the view: empty and disabled
 };
 
@@ -31,6 +31,12 @@ struct BoardCell {
 
   friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
+
+// Whether a digit has been written into the sheet cell, struck since or standing: every cell up
+// to the last written one. The cells of the last row behind LastRowFill (unless a move removed
+// the row that was last, which leaves a row written whole), and the rows after it, have never
+// held a digit.
+bool IsWritten(const Game& game, CellRef cell);
 
 // The cell of board row 0 to 21, column 1 to 9.
 BoardCell BoardCellAt(const Game& game, int boardRow, int col);

@@ -47,6 +47,20 @@ CellRef MovedCursor(CellRef from, CursorMove move, std::int32_t lastRow) {
   return to;
 }
 
+std::optional<CellRef> NextStandingCell(const SheetRows& sheet, CellRef from, bool forward) {
+  const Cell* cells = CellsOf(sheet);
+  const auto count = static_cast<std::int64_t>(sheet.size()) * ColumnCount;
+  const std::int64_t step = forward ? 1 : -1;
+  // An emptied row is removed at once, so every row holds a standing digit and the search ends
+  // within two rows.
+  for (std::int64_t index = ReadingIndex(from) + step; index >= 0 && index < count; index += step) {
+    if (cells[index] != 0) {
+      return CellAtIndex(index);
+    }
+  }
+  return std::nullopt;
+}
+
 CellRef CursorInView(CellRef cursor, std::int32_t topRow, std::int32_t lastRow) {
   assert(lastRow >= 0 && topRow >= 0 && topRow <= lastRow);
   const std::int32_t lastInView = std::min(topRow + ViewRowCount - 1, lastRow);

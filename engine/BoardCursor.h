@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "Game.h"
 #include "Sheet.h"
 
 namespace tsifrel {
@@ -17,15 +19,20 @@ enum class CursorMove {
   RowEnd,      // End
   SheetStart,  // Ctrl+Home: the first row
   SheetEnd,    // Ctrl+End: the last row
-  PageUp,      // twenty rows up
-  PageDown,    // twenty rows down
+  PageUp,      // a view's rows up
+  PageDown,    // a view's rows down
 };
 
-inline constexpr std::int32_t CursorPageRows = 20;
+// A page is as many rows as the board shows.
+inline constexpr std::int32_t CursorPageRows = ViewRowCount;
 
 // Where the move takes the cursor on a sheet of rows 0 .. lastRow (at least 0). A move never
 // leaves the sheet: at its edges the cursor stays, and a page stops at the first or last row.
 CellRef MovedCursor(CellRef from, CursorMove move, std::int32_t lastRow);
+
+// The nearest standing digit after the cursor in reading order (forward), or before it; none
+// when there is none that way.
+std::optional<CellRef> NextStandingCell(const SheetRows& sheet, CellRef from, bool forward);
 
 // The cursor brought into the rows in view, topRow .. the smaller of topRow + 19 and lastRow, to
 // the nearest of them in its own column; unchanged when it is there already.

@@ -14,7 +14,7 @@ void FillEdgeRow(std::array<EdgeButton, ColumnCount>& buttons, const SheetRows& 
   const auto rows = NearestStandingRows(sheet, nearestRow, farthestRow);
   for (int col = 0; col < ColumnCount; ++col) {
     if (rows[col] >= 0) {
-      buttons[col].Caption = std::to_string(sheet[rows[col]][col]);
+      buttons[col].Digit = sheet[rows[col]][col];
       buttons[col].Enabled = true;
       buttons[col].SheetRow = rows[col];
     }
@@ -46,10 +46,10 @@ void Game::ShowEdgeRows() {
   spin.Enabled = spin.Max >= 1;
 
   for (EdgeButton& button : Controls.TopEdge) {
-    button = {.Caption = {}, .Enabled = false, .SheetRow = -1};
+    button = {.Digit = 0, .Enabled = false, .SheetRow = -1};
   }
   for (EdgeButton& button : Controls.BottomEdge) {
-    button = {.Caption = {}, .Enabled = false, .SheetRow = -1};
+    button = {.Digit = 0, .Enabled = false, .SheetRow = -1};
   }
   if (spin.Max < 1) {
     return;

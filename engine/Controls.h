@@ -10,11 +10,11 @@ namespace tsifrel {
 
 enum class Bevel { None, Lowered, Raised, Space };
 
-// A button of the top or bottom edge row: the nearest digit outside the view in its column, and
-// the sheet row of the cell it shows (-1 while it shows none), found once when the edge row is
-// filled.
+// A button of the top or bottom edge row: the nearest digit outside the view in its column (0
+// while it shows none; its caption is that digit), and the sheet row of the cell it shows (-1
+// while it shows none), found once when the edge row is filled.
 struct EdgeButton {
-  std::string Caption;
+  Cell Digit = 0;
   bool Enabled = true;
   std::int32_t SheetRow = -1;
 

@@ -100,6 +100,8 @@ class Game {
   // ---- Derived state ----
   std::int32_t LastRow() const { return static_cast<std::int32_t>(Sheet.size()) - 1; }
   bool GameInProgress() const { return Controls.Button221Enabled; }
+  // How many more hints that find a pair the game allows.
+  std::int32_t HintsLeft() const;
   std::int32_t PairsStruck() const { return ReadCounter(Controls.Label2); }
   std::int32_t RowsRemoved() const { return ReadCounter(Controls.Label4); }
   Cell& At(CellRef c) { return Sheet[c.Row][c.Col - 1]; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "Game.h"
@@ -24,6 +25,10 @@ std::string HintText(const HintResult& found) {
 }
 
 }  // namespace
+
+std::int32_t Game::HintsLeft() const {
+  return std::max(HintAllowance(Level) + 1 - HintsGiven, 0);
+}
 
 void Game::N7Click() {
   FindHints();

@@ -47,12 +47,18 @@ bool ReadingOrderClearBetween(const SheetRows& sheet, CellRef a, CellRef b) {
 
 }  // namespace
 
-bool PairPasses(const SheetRows& sheet, CellRef a, CellRef b) {
+PairFault PairFaultOf(const SheetRows& sheet, CellRef a, CellRef b) {
   assert(!(a == b));
   if (!DigitsMatch(CellAt(sheet, a.Row, a.Col), CellAt(sheet, b.Row, b.Col))) {
-    return false;
+    return PairFault::DigitsDiffer;
   }
-  return ColumnClearBetween(sheet, a, b) || ReadingOrderClearBetween(sheet, a, b);
+  return ColumnClearBetween(sheet, a, b) || ReadingOrderClearBetween(sheet, a, b)
+             ? PairFault::None
+             : PairFault::NotNeighbours;
+}
+
+bool PairPasses(const SheetRows& sheet, CellRef a, CellRef b) {
+  return PairFaultOf(sheet, a, b) == PairFault::None;
 }
 
 void Game::TryPair() {

@@ -57,15 +57,16 @@ bool SaveCommands::OfferSave() {
   return false;
 }
 
-SaveCommands::OpenOutcome SaveCommands::N3Click() {
+SaveCommands::Opened SaveCommands::N3Click() {
   if (!OfferSave()) {
-    return OpenOutcome::CalledOff;
+    return {.Outcome = OpenOutcome::CalledOff, .File = {}};
   }
-  const auto file = Link_.ChooseOpenFile(Folder_);
+  auto file = Link_.ChooseOpenFile(Folder_);
   if (!file) {
-    return OpenOutcome::Cancelled;
+    return {.Outcome = OpenOutcome::Cancelled, .File = {}};
   }
   std::optional<LoadedPosition> loaded = ReadSaveFile(*file);
+  // The file's name goes back by a move, which cannot fail once the game has changed.
   if (!loaded) {
     RejectUnreadable();
   } else if (!loaded->PassesCheck()) {
@@ -75,9 +76,9 @@ SaveCommands::OpenOutcome SaveCommands::N3Click() {
     RejectUnreadable();
   } else {
     Game_.LoadPosition(std::move(loaded->Position));
-    return OpenOutcome::Loaded;
+    return {.Outcome = OpenOutcome::Loaded, .File = std::move(*file)};
   }
-  return OpenOutcome::Refused;
+  return {.Outcome = OpenOutcome::Refused, .File = std::move(*file)};
 }
 
 // The file is deleted before the game ends, so that a file that cannot be deleted leaves the game

@@ -30,8 +30,13 @@ class SaveCommands {
   std::optional<std::filesystem::path> N4Click();
 
   // How Open ended: called off at its save prompt, its dialog cancelled, the chosen file read
-  // into the game, or the file refused (unreadable, or deleted after failing its check).
+  // into the game, or the file refused (unreadable, or deleted after failing its check); and the
+  // file chosen, if any.
   enum class OpenOutcome { CalledOff, Cancelled, Loaded, Refused };
+  struct Opened {
+    OpenOutcome Outcome = OpenOutcome::CalledOff;
+    std::filesystem::path File;
+  };
 
   // Open: offers to save the game in progress (a prompt that calls off, see OfferSave, ends the
   // command there), asks for a file and reads it. A file that passes its check becomes the game
@@ -39,7 +44,7 @@ class SaveCommands {
   // (Game::EndGameAfterFailedCheck); an unreadable one (ReadSaveFile), or one whose header
   // disagrees with its rows (GameCanHold), leaves the game exactly as it was. Throws SaveFileError
   // when the save run from its prompt fails, before the open dialog.
-  OpenOutcome N3Click();
+  Opened N3Click();
 
   // The save prompt: with a game in progress, asks whether to save it and on Yes runs Save.
   // False when what asked for it (Open, the closing of the window) is to be called off, so that

@@ -4,11 +4,14 @@ its debug log and checked at every step.
 
 Usage: orca-play.py GAME WRITE_SAVED_GAME
 
-New game from the menu; the cursor to cell 1-1 and its place heard; chosen; down to 2-1 and
-chosen: the strike and "Кол-во пар: 1" heard; Ctrl+Z heard; six Tabs and six Shift+Tabs around
-the window, each stop heard by its name and nothing changed; three rewrites to 24 rows and
-Ctrl+Home to row 1; then a saved game of one row "19" opened and won, "ПОБЕДА" heard. Exits 0
-when all is heard, 1 at the first thing that is not, 77 when Orca is not installed."""
+New game from the menu; Ctrl+Home, then the strike of the opening (Space, Down, Space) heard in
+at most twenty words; a chosen cell heard as chosen when the cursor comes back to it; the sheet's
+edges answered; the hint by F3, its box heard, and the cursor on the hint's first cell when the
+box closes; a rewrite from Прокрутка, after which the cursor keys act at once; Ctrl+Z with
+nothing to undo answered; the game saved by keys to a new file, the file written and the save
+heard; then a saved game of one row "19" opened and won. From the new game on, nothing the game
+says carries a role word. Exits 0 when all is heard, 1 at the first thing that is not (with what
+broke, the session's output and Orca's speech), 77 when Orca is not installed."""
 
 import os
 import re
@@ -20,67 +23,107 @@ from orca_session import OrcaSession  # noqa: E402
 from sessionkit import become_subreaper  # noqa: E402
 
 STEP = 8  # seconds for anything the game says to be heard
+ROLE_WORDS = re.compile(r"метка|панель|нажимаемая кнопка")
 
 
-def open_menu_item(session, downs, item):
-    """Opens the game menu from the keyboard (Alt alone, then Down) and goes down to the item."""
-    session.keys("down:Alt_L", "up:Alt_L")
-    session.hear(r"^Игра", STEP)
-    session.keys("Down")
-    session.hear(r"Новая игра", STEP)
-    if downs:
-        session.keys(*(["Down"] * downs))
-        session.hear(item, STEP)
-    session.keys("Return")
+def spoken_words(lines):
+    """The words of what Orca said, its echo of the keys ("пробел ", "левый control ") left out:
+    an echo ends with a space, speech with its punctuation."""
+    return [word for line in lines if not line.endswith(" ") for word in line.split()]
+
+
+class Game:
+    """The game's own speech, kept apart from the boxes' and dialogs', for the role word check."""
+
+    def __init__(self, session):
+        self.session = session
+        self.said = []
+
+    def key(self, key, pattern, timeout=STEP):
+        self.session.keys(*key.split())
+        heard = self.session.hear(pattern, timeout)
+        self.said += heard
+        return heard
+
+    def open_menu_item(self, downs, item):
+        """Opens the game menu from the keyboard (Alt alone, then Down), goes down to the item and
+        chooses it."""
+        self.session.keys("down:Alt_L", "up:Alt_L")
+        self.session.hear(r"^Игра", STEP)
+        self.session.keys("Down")
+        self.session.hear(r"Новая игра", STEP)
+        if downs:
+            self.session.keys(*(["Down"] * downs))
+            self.session.hear(item, STEP)
+        self.session.keys("Return")
 
 
 def play(session, write_saved_game):
+    game = Game(session)
     session.quiet(2)
-    open_menu_item(session, 0, "Новая игра")
-    session.hear(r"Новая игра, уровень 1", STEP)
+    game.open_menu_item(0, "Новая игра")
+    game.said += session.hear(r"Новая игра, уровень 1", STEP)
 
-    session.keys("Home")
-    session.hear(r"^1, строка 1, столбец 1", STEP)
-    session.keys("space")
-    session.hear(r"Выбрана 1, строка 1, столбец 1", STEP)
-    session.keys("Down")
-    session.hear(r"^1, строка 2, столбец 1", STEP)
-    session.keys("space")
-    heard = session.hear(r"Вычеркнуты 1, строка 1, столбец 1 и 1, строка 2, столбец 1", 6)
-    if not any("Кол-во пар: 1" in line for line in heard):
-        raise AssertionError(f"the pairs counter not heard with the strike: {heard}")
-    session.keys("ctrl+z")
-    session.hear(r"Ход отменён", 5)
+    game.key("ctrl+Home", r"Первая строка")
+    strike = []
+    strike += game.key("space", r"^Выбрана 1")
+    strike += game.key("Down", r"^1, строка 2")
+    strike += game.key("space", r"^Вычеркнуты 1 и 1\. Пар: 1")
+    words = spoken_words(strike)
+    if len(words) > 20:
+        raise AssertionError(f"the strike took {len(words)} words: {strike}")
 
-    # Around the window and back, Undo disabled: every stop says its name, and nothing is
-    # played.
-    around = []
-    for step, key in enumerate(["Tab"] * 6 + ["shift+Tab"] * 6):
-        session.keys(key)
-        around += session.hear(r"Доска" if step % 2 else r"Прокрутка", STEP)
-    around += session.quiet(1)
-    for line in around:
-        if re.search(r"Вычеркнуты|Переписано|Ход отменён|Выбрана", line):
-            raise AssertionError(f"moving around the window played: {around}")
-    session.keys("F2")
-    session.hear(r"Кол-во пар: 0\. Кол-во строк: 0\. Видны строки 1–3 из 3", STEP)
+    # A chosen cell is heard as chosen whenever the cursor comes to it.
+    game.key("Right", r"^1, столбец 2")
+    game.key("space", r"^Выбрана 1")
+    game.key("Right", r"^1, столбец 3")
+    game.key("Left", r"^1 выбрана, столбец 2")
 
-    # Three rewrites from Button221, which keeps the focus.
-    session.keys("Tab")
-    session.hear(r"Прокрутка", STEP)
-    for rows in (6, 12, 24):
-        session.keys("space")
-        session.hear(rf"Переписано цифр: .*строк: {rows}\b", STEP)
-    session.keys("shift+Tab")
-    session.hear(r"строка \d+, столбец", STEP)
-    session.keys("ctrl+Home")
-    session.hear(r"строка 1, столбец 1", STEP)
+    # The sheet's edges answer.
+    game.key("ctrl+Home", r"^2, строка 1")
+    game.key("Up", r"^Первая строка")
+    game.key("Home", r"^зачёркнута, столбец 1")
+    game.key("Left", r"^Начало строки")
+
+    # The hint by F3: its box is heard, and when it closes the cursor stands on the hint's first
+    # cell and says it.
+    game.key("ctrl+End", r"строка 3")
+    game.key("End", r"столбец 9|Конец строки")
+    session.keys("F3")
+    box = session.hear(r"Первое совпадение имеет следующие координаты: 1 кнопка (\d+)-(\d+)", STEP)
+    row, col = re.search(r"1 кнопка (\d+)-(\d+)", box[-1]).groups()
+    session.hear(r"^OK", STEP)  # the box's button holds the keyboard
+    game.key("Return", rf"строка {row}, столбец {col}")
+
+    # The rewrite from Прокрутка; the cursor keys act at once.
+    game.key("Tab", r"^Отменить ход")
+    game.key("Tab", r"^Прокрутка")
+    game.key("space", r"^Переписано цифр: \d+, строк: 6")
+    game.key("ctrl+End", r"строка 6")
+    # The rewrite is the new undo base.
+    game.key("ctrl+z", r"^Нечего отменять")
+
+    # Saved by keys to a new file: the file written, and the save heard.
+    game.open_menu_item(2, "Сохранить")
+    session.hear(r"^Сохранить как (диалог|dialog)", STEP)
+    session.wait_until_active("Сохранить как", STEP)
+    session.type_text("r2")
+    session.keys("Return")
+    session.hear(r"^Да", STEP)  # the new file's creation is confirmed
+    session.keys("Return")
+    game.said += session.hear(r"Игра сохранена: r2\.sav", STEP)
+    saved = os.path.join(session.start_folder, "SAVEGAME", "r2.sav")
+    if not os.path.isfile(saved):
+        raise AssertionError(f"the game was not written to {saved}")
+
+    for line in game.said:
+        if ROLE_WORDS.search(line):
+            raise AssertionError(f"a role word in what the game said: {line!r}")
 
     # A saved game of one row, 1 and 9: open it (No to saving this one) and win it.
-    saved = os.path.join(session.start_folder, "SAVEGAME", "19.sav")
-    os.makedirs(os.path.dirname(saved), exist_ok=True)
-    session.run([write_saved_game, saved, "190000000"])
-    open_menu_item(session, 1, "Открыть")
+    one_row = os.path.join(session.start_folder, "SAVEGAME", "19.sav")
+    session.run([write_saved_game, one_row, "190000000"])
+    game.open_menu_item(1, "Открыть")
     session.hear(r"Сохранить данную игру", STEP)
     session.hear(r"^Да", STEP)  # the box holds the keyboard
     session.keys("Tab")
@@ -93,13 +136,10 @@ def play(session, write_saved_game):
     session.wait_until_active("Открыть", STEP)
     session.type_text("19.sav")
     session.keys("Return")
-    session.hear(r"Игра открыта", STEP)
-    session.keys("ctrl+Home", "Home", "space")
-    session.hear(r"Выбрана 1, строка 1, столбец 1", STEP)
-    session.keys("Right")
-    session.hear(r"^9, строка 1, столбец 2", STEP)
-    session.keys("space")
-    session.hear(r"ПОБЕДА", 8)
+    session.hear(r"Игра открыта: 19\.sav", STEP)
+    game.key("ctrl+Home Home space", r"^Выбрана 1")
+    game.key("Right", r"^9, столбец 2")
+    game.key("space", r"Победа")
 
 
 def main():
@@ -117,8 +157,8 @@ def main():
             session.start()
             play(session, write_saved_game)
             status = 0
-        except (AssertionError, RuntimeError, OSError) as failure:
-            print("orca-play: FAILED:", failure, file=sys.stderr)
+        except Exception as failure:  # noqa: BLE001 - whatever broke is told, with the logs
+            print(f"orca-play: FAILED: {type(failure).__name__}: {failure}", file=sys.stderr)
             print("What the session's processes wrote last:")
             for line in session.output_tail():
                 print("  ", line)

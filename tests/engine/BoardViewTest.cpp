@@ -12,8 +12,8 @@ namespace {
 std::vector<std::string> Captions(const std::array<EdgeButton, 9>& edge) {
   std::vector<std::string> captions;
   for (const EdgeButton& button : edge) {
-    EXPECT_EQ(button.Enabled, !button.Caption.empty()) << "enabled exactly while it shows a digit";
-    captions.push_back(button.Caption.empty() ? "." : button.Caption);
+    EXPECT_EQ(button.Enabled, button.Digit != 0) << "enabled exactly while it shows a digit";
+    captions.push_back(button.Digit == 0 ? "." : std::to_string(button.Digit));
   }
   return captions;
 }

@@ -54,8 +54,8 @@ TEST_F(CellChoiceTest, EdgeButtonsChooseTheCellTheyShow) {
     StartOn(game, rows);
     game.TopRow = 15;
     GameInternals::ShowBoard(game);
-    ASSERT_EQ(game.Controls.TopEdge[0].Caption, "3");
-    ASSERT_EQ(game.Controls.BottomEdge[4].Caption, "7");
+    ASSERT_EQ(game.Controls.TopEdge[0].Digit, 3);
+    ASSERT_EQ(game.Controls.BottomEdge[4].Digit, 7);
   };
 
   // A first cell in the grid (sheet row 15), the second through the top edge (sheet row 3):
@@ -127,10 +127,10 @@ TEST_F(CellChoiceTest, EdgeButtonsFindTheirCellsAtTheBoundsOfTheirSearch) {
         const EdgeButton& button = buttons[col - 1];
         EXPECT_EQ(button.Enabled, expected >= 0) << where;
         if (expected < 0) {
-          EXPECT_EQ(button.Caption, "") << where;
+          EXPECT_EQ(button.Digit, 0) << where;
           continue;
         }
-        EXPECT_EQ(button.Caption, std::to_string(col)) << where;
+        EXPECT_EQ(button.Digit, col) << where;
         game.FirstChosen = false;
         game.Button1Enter(edge, col);
         EXPECT_TRUE(game.FirstChosen) << where;

@@ -17,10 +17,10 @@ std::array<EdgeButton, 9> NearestDigits(const SheetRows& sheet, std::int32_t fro
                                         std::int32_t step) {
   std::array<EdgeButton, 9> edge;
   for (int col = 0; col < ColumnCount; ++col) {
-    edge[col] = {.Caption = {}, .Enabled = false, .SheetRow = -1};
+    edge[col] = {.Digit = 0, .Enabled = false, .SheetRow = -1};
     for (std::int32_t row = from; row != to + step; row += step) {
       if (sheet[row][col] != 0) {
-        edge[col] = {.Caption = std::to_string(sheet[row][col]), .Enabled = true, .SheetRow = row};
+        edge[col] = {.Digit = sheet[row][col], .Enabled = true, .SheetRow = row};
         break;
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
+#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -140,10 +141,11 @@ void CheckMirror(Checker& check, const Game& game, const FormControls& controls)
     for (const auto& [button, edge] :
          {std::pair{controls.TopEdge[col], &state.TopEdge[col]},
           std::pair{controls.BottomEdge[col], &state.BottomEdge[col]}}) {
-      if (!SameText(button->text(), edge->Caption) || button->isEnabled() != edge->Enabled) {
+      const std::string caption = edge->Digit == 0 ? std::string() : std::to_string(edge->Digit);
+      if (!SameText(button->text(), caption) || button->isEnabled() != edge->Enabled) {
         check.Fail("mirror", Text(button->objectName()) + " shows \"" + Text(button->text()) +
                                  "\" (enabled " + YesNo(button->isEnabled()) +
-                                 ") but the game holds \"" + edge->Caption + "\" (enabled " +
+                                 ") but the game holds \"" + caption + "\" (enabled " +
                                  YesNo(edge->Enabled) + ")");
       }
     }

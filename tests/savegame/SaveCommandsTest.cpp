@@ -375,7 +375,7 @@ TEST_F(SaveCommandsTest, SaveToAPipeWritesWhatThePipeTakesAtOnceAndFailsOtherwis
 // ---- Open ----
 
 TEST_F(SaveCommandsTest, OpenWithoutAGameInProgressShowsTheOpenDialogAtOnce) {
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Cancelled);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Cancelled);
   EXPECT_THAT(window.Calls, ElementsAre(OpenDialog()));
 }
 
@@ -386,7 +386,7 @@ TEST_F(SaveCommandsTest, ASaveCancelledAfterYesCallsOffOpenAndKeepsTheGame) {
   const GameSnapshot before(game);
   window.Answers = {Answer::Yes};
   window.OpenChoices.emplace_back(SaveFolder() / "other.sav");
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::CalledOff);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::CalledOff);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog()));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
@@ -403,7 +403,7 @@ TEST_F(SaveCommandsTest, OpenCancelledAfterASaveGoesOnFromTheGamePosition) {
   const SheetRows sheet = game.Sheet;
   window.Answers = {Answer::Yes};
   window.SaveChoices.emplace_back(SaveFolder() / "game.sav");
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Cancelled);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Cancelled);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SaveDialog(), OpenDialog()));
   EXPECT_TRUE(fs::exists(SaveFolder() / "game.sav"));
   EXPECT_TRUE(game.GameInProgress());
@@ -421,7 +421,7 @@ TEST_F(SaveCommandsTest, APromptClosedWithoutAnAnswerCallsOffOpenAndKeepsTheGame
   EXPECT_FALSE(commands.OfferSave());
   window.Answers = {Answer::Dismissed};
   window.OpenChoices.emplace_back(SaveFolder() / "other.sav");
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::CalledOff);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::CalledOff);
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, SavePrompt));
   EXPECT_EQ(GameSnapshot(game), before);
   EXPECT_THAT(FilesIn(SaveFolder()), IsEmpty());
@@ -459,8 +459,10 @@ TEST_F(SaveCommandsTest, AFileThatPassesBecomesTheGameWithItsLastTwentyRowsInVie
   game.TailRemoved = true;
   window.OpenChoices.emplace_back(file);
 
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Loaded);
+  const SaveCommands::Opened opened = commands.N3Click();
 
+  EXPECT_EQ(opened.Outcome, SaveCommands::OpenOutcome::Loaded);
+  EXPECT_EQ(opened.File, file);
   EXPECT_THAT(window.Calls, ElementsAre(OpenDialog(), "BoardShown"));
   EXPECT_EQ(game.Controls.Label2, "007");
   EXPECT_EQ(game.Controls.Label4, "+5");
@@ -477,7 +479,7 @@ TEST_F(SaveCommandsTest, AFileThatPassesBecomesTheGameWithItsLastTwentyRowsInVie
   EXPECT_EQ(game.ViewCells[0], saved.Rows[5]);
   EXPECT_EQ(game.ViewCells[19], saved.Rows[24]);
   EXPECT_EQ(game.Controls.UpDown1, (SpinControl{.Enabled = true, .Max = 5, .Position = 0}));
-  EXPECT_EQ(game.Controls.TopEdge[0].Caption, std::to_string(saved.Rows[4][0]));
+  EXPECT_EQ(game.Controls.TopEdge[0].Digit, saved.Rows[4][0]);
   EXPECT_THAT(game.History, IsEmpty());
   EXPECT_FALSE(game.Controls.BitBtn1Enabled);
   EXPECT_FALSE(game.Controls.Panel6Visible);
@@ -524,7 +526,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckIsDeletedAndEndsTheGame) {
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Refused);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), FailedCheckMessage));
   EXPECT_FALSE(fs::exists(file));
@@ -562,7 +564,7 @@ TEST_F(SaveCommandsTest, AFileThatFailsItsCheckButCannotBeDeletedLeavesTheGameAs
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(undeletable);
 
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Refused);
   ::close(descriptor);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
@@ -692,7 +694,7 @@ TEST_P(UnreadableFileTest, IsReportedKeptAndLeavesTheGameExactlyAsItWas) {
   window.Answers = {Answer::No};
   window.OpenChoices.emplace_back(file);
 
-  EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Refused);
+  EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Refused);
 
   EXPECT_THAT(window.Calls, ElementsAre(SavePrompt, OpenDialog(), UnreadableMessage));
   EXPECT_EQ(GameSnapshot(game), before);
@@ -709,7 +711,7 @@ TEST_F(SaveCommandsTest, FilesAtTheLimitsOpen) {
        {GameWithATail(SaveFolder(), MaxSaveFileBytes), GameOfRows(SaveFolder(), MaxRows)}) {
     SCOPED_TRACE(file.filename().string());
     window.OpenChoices.emplace_back(file);
-    EXPECT_EQ(commands.N3Click(), SaveCommands::OpenOutcome::Loaded);
+    EXPECT_EQ(commands.N3Click().Outcome, SaveCommands::OpenOutcome::Loaded);
     EXPECT_TRUE(game.GameInProgress());
   }
   EXPECT_EQ(game.LastRow(), MaxRows - 1);

@@ -549,12 +549,13 @@ class AccessibilityTest : public FormFixture {
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
   }
 
-  // In the keyboard play each result is told once, in Russian, as the news that takes the
-  // reader's focus, in the order the player causes them: a game from its start to its end.
+  // In the keyboard play every key is answered once, in a few words, as the news that takes the
+  // reader's focus, in the order the player causes them: a game from its start to its end. Each
+  // step is a key and what it must make the reader hear, all of it as one piece of news.
   void KeyboardPlayTellsEachResultOnce() {
     Form->SetKeyboardPlay(true);
     QStringList misheard;
-    const auto expect = [&misheard](const QString& step, const QStringList& news) {
+    const auto heardNews = [] {
       QCoreApplication::processEvents();
       QStringList heard;
       for (const Heard& event : HeardEvents()) {
@@ -562,74 +563,88 @@ class AccessibilityTest : public FormFixture {
           heard << event.Name;
         }
       }
+      HeardEvents().clear();
+      return heard;
+    };
+    const auto step = [&](const QString& what, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                          const QStringList& news) {
+      PressKey(key, modifiers);
+      const QStringList heard = heardNews();
       if (heard != news) {
         misheard << QStringLiteral("%1: heard [%2], expected [%3]")
-                        .arg(step, heard.join(QStringLiteral(" | ")),
+                        .arg(what, heard.join(QStringLiteral(" | ")),
                              news.join(QStringLiteral(" | ")));
       }
-      HeardEvents().clear();
+      return heard.join(QLatin1Char(' '));
+    };
+    const auto key = [&](const char* what, Qt::Key pressed, const char* news) {
+      return step(QString::fromUtf8(what), pressed, Qt::NoModifier,
+                  news[0] == 0 ? QStringList() : QStringList{QString::fromUtf8(news)});
+    };
+    const auto ctrl = [&](const char* what, Qt::Key pressed, const char* news) {
+      return step(QString::fromUtf8(what), pressed, Qt::ControlModifier, {QString::fromUtf8(news)});
     };
     ChooseMenuItem(*Form, "A1", "N2");
-    expect(QStringLiteral("new game"),
-           {QStringLiteral("Новая игра, уровень 1. Видны строки 1–3 из 3")});
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("a first choice"), {QStringLiteral("Выбрана 1, строка 1, столбец 1")});
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("the same cell again"),
-           {QStringLiteral("Уже выбрана 1, строка 1, столбец 1")});
-    PressKey(Qt::Key_Right);
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("no pair"),
-           {QStringLiteral("Не пара с 1, строка 1, столбец 1. Выбрана 2, строка 1, столбец 2")});
-    PressKey(Qt::Key_Left);
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("a strike"),
-           {QStringLiteral("Не пара с 2, строка 1, столбец 2. Выбрана 1, строка 1, столбец 1"),
-            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 1, строка 2, столбец 1. "
-                           "Кол-во пар: 1")});
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("a struck cell"), {QStringLiteral("Здесь нет цифры")});
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    expect(QStringLiteral("undo"),
-           {QStringLiteral("Ход отменён, вернулись 1, строка 1, столбец 1 и 1, строка 2, "
-                           "столбец 1. Кол-во пар: 0")});
-    PressKey(Qt::Key_F2);
-    expect(QStringLiteral("the state"),
-           {QStringLiteral("Нажатая цифра: нет. Кол-во пар: 0. Кол-во строк: 0. "
-                           "Видны строки 1–3 из 3")});
-    PressKey(Qt::Key_Tab);
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("two rewrites"),
-           {QStringLiteral("Переписано цифр: 27. строк: 6. Видны строки 1–6 из 6"),
-            QStringLiteral("Переписано цифр: 54. строк: 12. Видны строки 1–12 из 12")});
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Tab);
-    PressKey(Qt::Key_Home, Qt::ControlModifier);
-    HeardEvents().clear();
-    for (int row = 1; row < ViewRowCount; ++row) {
-      PressKey(Qt::Key_Down);
+    if (const QStringList heard = heardNews();
+        heard != QStringList{QStringLiteral("Новая игра, уровень 1. 1, строка 1, столбец 1")}) {
+      misheard << QStringLiteral("new game: heard [%1]").arg(heard.join(QStringLiteral(" | ")));
     }
-    expect(QStringLiteral("down to the view's last row"), {});
-    PressKey(Qt::Key_Down);
-    expect(QStringLiteral("down past the view"),
-           {QStringLiteral("5, строка 21, столбец 1. Видны строки 2–21 из 24")});
+    // The strike of the opening, Space, Down, Space, in at most twenty words.
+    QStringList strike;
+    strike << key("a first choice", Qt::Key_Space, "Выбрана 1");
+    strike << key("down to the second 1", Qt::Key_Down, "1, строка 2");
+    strike << key("a strike", Qt::Key_Space, "Вычеркнуты 1 и 1. Пар: 1");
+    const QString strikeHeard = strike.join(QLatin1Char(' '));
+    const qsizetype words = strikeHeard.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (words > 20) {
+      misheard << QStringLiteral("the strike took %1 words: %2").arg(words).arg(strikeHeard);
+    }
+    key("a struck cell", Qt::Key_Space, "Здесь нет цифры");
+    key("up to the struck 1", Qt::Key_Up, "зачёркнута, строка 1");
+    key("the top", Qt::Key_Up, "Первая строка");
+    key("right", Qt::Key_Right, "2, столбец 2");
+    key("chosen", Qt::Key_Space, "Выбрана 2");
+    key("the same cell again", Qt::Key_Space, "Уже выбрана");
+    key("right", Qt::Key_Right, "3, столбец 3");
+    key("left to the pending cell", Qt::Key_Left, "2 выбрана, столбец 2");
+    key("right", Qt::Key_Right, "3, столбец 3");
+    key("digits that do not pair", Qt::Key_Space, "2 и 3 не равны и не дают 10. Выбрана 3");
+    key("down", Qt::Key_Down, "1, строка 2");
+    key("right", Qt::Key_Right, "2, столбец 4");
+    key("right", Qt::Key_Right, "1, столбец 5");
+    key("right", Qt::Key_Right, "3, столбец 6");
+    key("not neighbours", Qt::Key_Space, "3 и 3 не соседи. Выбрана 3");
+    key("the row's start", Qt::Key_Home, "зачёркнута, столбец 1");
+    key("the row's start again", Qt::Key_Home, "Начало строки");
+    key("left at the start", Qt::Key_Left, "Начало строки");
+    key("the row's end", Qt::Key_End, "1, столбец 9");
+    key("right at the end", Qt::Key_Right, "Конец строки");
+    key("the row read", Qt::Key_R, "Строка 2: х, 1, 1, 2, 1, 3, 1, 4, 1");
+    key("the previous digit", Qt::Key_P, "4, столбец 8");
+    ctrl("the sheet's end", Qt::Key_End, "1, строка 3");
+    key("the next digit", Qt::Key_N, "9, столбец 9");
+    key("the next digit past the last", Qt::Key_N, "Дальше цифр нет");
+    ctrl("undo", Qt::Key_Z, "Ход отменён: вернулись 1 и 1. Пар: 0");
+    ctrl("nothing to undo", Qt::Key_Z, "Нечего отменять");
+    key("the state", Qt::Key_F2,
+        "Ничего не выбрано. Пар: 0, строк: 0. Подсказок осталось: 6. "
+        "Видны строки 1–3 из 3");
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Button221"));
+    heardNews();
+    key("a rewrite", Qt::Key_Space, "Переписано цифр: 27, строк: 6. 9, строка 3, столбец 9");
+    ctrl("the sheet's start", Qt::Key_Home, "9, строка 1");
+    ctrl("the sheet's end", Qt::Key_End, "9, строка 6");
 
     // The end of a game: a sheet of one pair.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
     Form->SetKeyboardPlay(true);
-    HeardEvents().clear();
     PressKey(Qt::Key_Home, Qt::ControlModifier);
     PressKey(Qt::Key_Home);
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Right);
-    PressKey(Qt::Key_Space);
-    expect(QStringLiteral("the won game"),
-           {QStringLiteral("Выбрана 1, строка 1, столбец 1"),
-            QStringLiteral("Вычеркнуты 1, строка 1, столбец 1 и 9, строка 1, столбец 2. "
-                           "Убрано строк: 1. Кол-во пар: 1, Кол-во строк: 1. ПОБЕДА")});
+    heardNews();
+    key("chosen", Qt::Key_Space, "Выбрана 1");
+    key("right", Qt::Key_Right, "9, столбец 2");
+    key("the won game", Qt::Key_Space, "Вычеркнуты 1 и 9. Убрана строка 1. Победа! Лист пуст");
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
   }
 
@@ -644,13 +659,11 @@ class AccessibilityTest : public FormFixture {
     HeardEvents().clear();
     Form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(
-        !Of(QAccessible::Focus)
-             .contains(QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")));
+    QVERIFY(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")).isEmpty());
     ActivateWindowOf(Form.get());
     QTRY_COMPARE(
         Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
-        QStringList{QStringLiteral("NewsLine: Новая игра, уровень 1. Видны строки 1–3 из 3")});
+        QStringList{QStringLiteral("NewsLine: Новая игра, уровень 1. 1, строка 1, столбец 1")});
     QCoreApplication::processEvents();
     QCOMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")).size(), 1);
   }
@@ -690,8 +703,8 @@ class AccessibilityTest : public FormFixture {
     };
     open({ChooseFile(good)});
     QTRY_COMPARE(told(), QStringList{QStringLiteral(
-                             "NewsLine: Игра открыта. Кол-во пар: 0. Кол-во строк: 0. "
-                             "Видны строки 1–1 из 1")});
+                             "NewsLine: Игра открыта: 19.sav. Уровень 1, пар: 0, строк: 0. "
+                             "1, строка 1, столбец 1")});
     // With the game in progress, each Open asks first whether to save it: no.
     const auto no = [](QDialog& box) {
       dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();

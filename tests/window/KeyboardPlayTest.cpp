@@ -123,7 +123,8 @@ class KeyboardPlayTest : public FormFixture {
     QCOMPARE(game.PairsStruck(), 0);
   }
 
-  // Tab goes board, BitBtn1 (when enabled), Button221, board; no entry acts.
+  // Tab goes board, BitBtn1 (when enabled), Button221, board; no entry acts. Space on Button221
+  // rewrites and hands the keys back to the board.
   void TabAroundTheWindowNeverActs() {
     StartKeyboardPlay({QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
     const Game& game = Form->GameState();
@@ -150,9 +151,13 @@ class KeyboardPlayTest : public FormFixture {
     QCOMPARE(game.PairsStruck(), 1);
     PressKey(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Button221"));
+    // The rewrite by its key: the board takes the focus, and the cursor keys act at once.
     PressKey(Qt::Key_Space);
-    QCOMPARE(FocusName(), QStringLiteral("Button221"));
     QVERIFY(SheetText(game) != sheet);
+    QCOMPARE(FocusName(), QStringLiteral("Panel1"));
+    const CellRef cursor = Form->Cursor();
+    PressKey(Qt::Key_Down);
+    QCOMPARE(Form->Cursor().Row, cursor.Row + 1);
   }
 
   // A click acts as it does without the keyboard play.

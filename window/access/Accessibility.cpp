@@ -49,13 +49,24 @@ QString OwnName(const QWidget* control) {
   return control->accessibleName();
 }
 
+// The described window that holds the control.
+const Described* FormHolding(const QWidget& control) {
+  const QWidget* window = control.window();
+  return FormWhere([window](const Described& described) {
+    return described.Controls.Board != nullptr && described.Controls.Board->window() == window;
+  });
+}
+
+// Whether the control's window is in the keyboard play.
+bool InKeyboardPlay(const QWidget& control) {
+  const Described* form = FormHolding(control);
+  return form != nullptr && form->Controls.Reading->KeyboardPlay();
+}
+
 // A screen reader's action on a control of a window that takes no input now is refused; a
 // window not described here takes none while a box keeps it from input.
 bool ActionRefused(const QWidget& control) {
-  const QWidget* window = control.window();
-  const Described* form = FormWhere([window](const Described& described) {
-    return described.Controls.Board != nullptr && described.Controls.Board->window() == window;
-  });
+  const Described* form = FormHolding(control);
   return form != nullptr ? !form->Controls.Reading->TakesInput() : BlockedByABox(control);
 }
 
@@ -81,7 +92,17 @@ class ButtonAccessible final : public ControlAccessible {
  public:
   explicit ButtonAccessible(PushButton* button) : ControlAccessible(button, QAccessible::Button) {}
 
+  // In the keyboard play the game tells in words what each of its stops does, and a reader
+  // names no role there: the player hears "Прокрутка", not the role of a button after it.
+  QAccessible::Role role() const override {
+    return InKeyboardPlay(*widget()) ? QAccessible::Whitespace : QAccessible::Button;
+  }
+
   QString text(QAccessible::Text kind) const override {
+    // The tooltip says again what the name says.
+    if (kind == QAccessible::Description) {
+      return {};
+    }
     if (kind != QAccessible::Name) {
       return QAccessibleWidget::text(kind);
     }
@@ -99,9 +120,6 @@ class ButtonAccessible final : public ControlAccessible {
     if (const auto cell = Cell(); cell) {
       state.checkable = true;
       state.checked = cell->first.Pending;
-      if (const Described* form = Form(); form != nullptr && form->ReaderFocus == widget()) {
-        state.focused = true;
-      }
     }
     return state;
   }
@@ -136,36 +154,56 @@ class ButtonAccessible final : public ControlAccessible {
   }
 };
 
-// ---- Panels: Panel5 says the pressed digit; a panel without a name is a filler ----
+// ---- Panels: Panel5 says the pressed digit; the board in the keyboard play is heard through
+// its lines of news; a panel without a name is a filler ----
 
 class PanelAccessible final : public ControlAccessible {
  public:
   explicit PanelAccessible(Panel* panel) : ControlAccessible(panel, QAccessible::Pane) {}
 
   QAccessible::Role role() const override {
-    if (Form() != nullptr) {
+    if (PressedDigitOf() != nullptr) {
       return QAccessible::StaticText;
     }
-    return OwnName(widget()).isEmpty() ? QAccessible::Whitespace : QAccessible::Pane;
+    return OwnName(widget()).isEmpty() || KeyboardBoard() ? QAccessible::Whitespace
+                                                          : QAccessible::Pane;
   }
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) {
       return QAccessibleWidget::text(kind);
     }
-    if (const Described* form = Form(); form != nullptr) {
+    if (const Described* form = PressedDigitOf(); form != nullptr) {
       // From the game rather than the caption, which a repaint in the middle of a handler has
       // not brought up to date yet when the focus comes to Panel5.
       return PressedDigitText(form->Controls.Reading->ShownGame());
     }
-    return OwnName(widget());
+    // The board's lines tell the cursor's cell as the board takes the focus.
+    return KeyboardBoard() ? QString() : OwnName(widget());
+  }
+
+  // While one of the board's lines holds the reader's attention, the line reports the focus.
+  QAccessible::State state() const override {
+    QAccessible::State state = ControlAccessible::state();
+    if (const Described* form = BoardOf(); form != nullptr && ReaderFocus(form->Controls.Reading)) {
+      state.focused = false;
+    }
+    return state;
   }
 
  private:
-  const Described* Form() const {
+  const Described* PressedDigitOf() const {
     const QWidget* panel = widget();
     return FormWhere(
         [panel](const Described& form) { return form.Controls.PressedDigit == panel; });
+  }
+  const Described* BoardOf() const {
+    const QWidget* panel = widget();
+    return FormWhere([panel](const Described& form) { return form.Controls.Board == panel; });
+  }
+  bool KeyboardBoard() const {
+    const Described* form = BoardOf();
+    return form != nullptr && form->Controls.Reading->KeyboardPlay();
   }
 };
 
@@ -372,7 +410,10 @@ void SetReaderFocus(const BoardReading* reading, QWidget* object) {
 
 QWidget* ReaderFocus(const BoardReading* reading) {
   const Described* form = FormOf(reading);
-  return form == nullptr ? nullptr : form->ReaderFocus.data();
+  if (form == nullptr || !form->Controls.Board->hasFocus()) {
+    return nullptr;
+  }
+  return form->ReaderFocus.data();
 }
 
 }  // namespace tsifrel

@@ -17,13 +17,17 @@ namespace tsifrel {
 // every action on its controls is refused, as a click would be.
 
 // What the window tells the accessibility layer about itself: the game it shows, whether the
-// keyboard play is on, and whether it takes input now (no box of it is open and none of its
-// handlers is running). The window implements it.
+// keyboard play is on and where its cursor stands, the button of each board cell, and whether
+// it takes input now (no box of it is open and none of its handlers is running). The window
+// implements it.
 class BoardReading {
  public:
   virtual ~BoardReading() = default;
   virtual const Game& ShownGame() const = 0;
   virtual bool KeyboardPlay() const = 0;
+  virtual CellRef KeyboardCursor() const = 0;
+  // The button of board row 0 to 21 (BoardCells.h), column 1 to 9.
+  virtual QWidget* ButtonOfCell(int boardRow, int col) const = 0;
   virtual bool TakesInput() const = 0;
 };
 
@@ -46,9 +50,10 @@ void InstallAccessibility();
 void DescribeControls(const AccessibleControls& controls);
 void ForgetControls(const BoardReading* reading);
 
-// The object inside the board that holds the screen reader's attention while the board holds
-// the focus: the cursor's cell button or the line that tells the latest news; none when the
-// board itself does.
+// The line of news inside the board that holds the screen reader's attention while the board
+// holds the keyboard focus (AccessibleNews.h); none when the board itself does, and none once the
+// keyboard focus has left the board: then the object that holds the keyboard focus is the one
+// that reports it.
 void SetReaderFocus(const BoardReading* reading, QWidget* object);
 QWidget* ReaderFocus(const BoardReading* reading);
 

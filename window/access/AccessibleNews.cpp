@@ -8,6 +8,7 @@
 
 #include "engine/BoardCells.h"
 #include "engine/PairCount.h"
+#include "engine/PairRule.h"
 #include "window/access/AccessibleTexts.h"
 #include "window/controls/CellButton.h"
 #include "window/controls/PushButton.h"
@@ -27,10 +28,11 @@ class NewsLine final : public QWidget {
 
 namespace {
 
+// A line is read as its text alone: a filler, whose role a screen reader does not name.
 class NewsLineAccessible final : public QAccessibleWidget {
  public:
   NewsLineAccessible(NewsLine* line, const BoardReading& reading)
-      : QAccessibleWidget(line, QAccessible::StaticText), Reading_(reading) {}
+      : QAccessibleWidget(line, QAccessible::Whitespace), Reading_(reading) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -57,16 +59,16 @@ QString Joined(const QStringList& parts) {
   return kept.join(QStringLiteral(". "));
 }
 
-QString NameOf(QWidget* control) {
-  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control);
-  return described == nullptr ? QString() : described->text(QAccessible::Name);
-}
-
 void TellChecked(QWidget* control) {
   QAccessible::State changed;
   changed.checked = true;
   QAccessibleStateChangeEvent event(control, changed);
   QAccessible::updateAccessibility(&event);
+}
+
+QString NoPairsLeft(const Game& game) {
+  return game.LastRow() >= 0 && CountPairs(game.Sheet).Count == 0 ? QStringLiteral("Пар больше нет")
+                                                                  : QString();
 }
 
 }  // namespace
@@ -85,14 +87,19 @@ AccessibleNews::Seen AccessibleNews::Look() const {
   const Game& game = Reading_.ShownGame();
   Seen seen{.Pairs = game.Controls.Label2,
             .Rows = game.Controls.Label4,
+            .InProgress = game.GameInProgress(),
             .FirstChosen = game.FirstChosen,
             .First = game.FirstCell,
+            .FirstDigit = 0,
             .TopRow = game.TopRow,
             .LastRow = game.LastRow(),
             .HasMove = !game.History.empty(),
             .LastMove = {},
             .PressedDigitName = PressedDigitText(game),
             .Pending = PendingButton()};
+  if (seen.FirstChosen && seen.First.Row >= 0 && seen.First.Row <= game.LastRow()) {
+    seen.FirstDigit = game.At(seen.First);
+  }
   if (seen.HasMove) {
     seen.LastMove = game.History.back();
   }
@@ -105,178 +112,148 @@ void AccessibleNews::Before() {
   Entering_ = button != nullptr && button->Entering() ? button : nullptr;
 }
 
-void AccessibleNews::After(PlayerAction action) {
+void AccessibleNews::After(const Done& done) {
   if (!QAccessible::isActive()) {
     return;
   }
-  TellChangedControls(Before_);
-  const QString news = Reading_.KeyboardPlay() ? News(action) : QString();
-  if (Entering_ == nullptr) {
-    Say(news);
+  TellChangedControls();
+  if (Reading_.KeyboardPlay()) {
+    Say(News(done));
     return;
   }
-  QTimer::singleShot(0, Controls_.Board,
-                     [this, news, entered = Entering_] { AfterEntry(news, entered); });
+  // Without the keyboard play the window's controls speak for themselves; a handler run by a
+  // button's focus entry may have moved the focus on, which is told once the entry is over.
+  if (Entering_ != nullptr) {
+    QTimer::singleShot(0, Controls_.Board, [entered = Entering_] {
+      if (QWidget* focused = QApplication::focusWidget();
+          focused != nullptr && focused != entered) {
+        TellFocus(focused);
+      }
+    });
+  }
 }
 
-QString AccessibleNews::News(PlayerAction action) const {
+QString AccessibleNews::News(const Done& done) const {
   const Game& game = Reading_.ShownGame();
-  const Seen& before = Before_;
-  switch (action) {
+  switch (done.Action) {
     case PlayerAction::ChooseCell:
-      return ChoiceNews(before);
+      return ChoiceNews();
     case PlayerAction::Undo:
-      return UndoNews(before);
+      return UndoNews();
     case PlayerAction::Rewrite:
-      return RewriteNews(before);
+      return RewriteNews();
     case PlayerAction::NewGame:
-      return game.GameInProgress()
-                 ? Joined({QStringLiteral("Новая игра, уровень %1").arg(game.Level),
-                           RowsInViewText(game)})
-                 : QString();
+      return NewGameNews();
     case PlayerAction::Open:
-      return game.GameInProgress() ? Joined({QStringLiteral("Игра открыта"), PairsText(game),
-                                             RowsText(game), RowsInViewText(game)})
-                                   : QString();
+      return game.GameInProgress()
+                 ? Joined(
+                       {QStringLiteral("Игра открыта: %1").arg(done.File),
+                        QStringLiteral("Уровень %1, %2").arg(game.Level).arg(CountersText(game))})
+                 : QString();
+    case PlayerAction::Save:
+      return QStringLiteral("Игра сохранена: %1").arg(done.File);
     case PlayerAction::Scroll:
-      return game.TopRow != before.TopRow ? RowsInViewText(game) : QString();
+      return game.TopRow != Before_.TopRow ? RowsInViewText(game) : QString();
     case PlayerAction::Other:
       break;
   }
   return {};
 }
 
-void AccessibleNews::AfterEntry(const QString& news, const QWidget* entered) {
-  if (!news.isEmpty()) {
-    Say(news);
-  } else if (QWidget* focused = QApplication::focusWidget();
-             focused != nullptr && focused != entered) {
-    TellFocus(focused);
-  }
-}
-
-QString AccessibleNews::ChoiceNews(const Seen& before) const {
+QString AccessibleNews::ChoiceNews() const {
   const Game& game = Reading_.ShownGame();
-  if (game.PairsStruck() != ReadCounter(before.Pairs)) {
-    return StrikeNews(before);
+  if (game.PairsStruck() != ReadCounter(Before_.Pairs)) {
+    return StrikeNews();
   }
   if (!game.FirstChosen) {
     return {};
   }
-  const QString chosen = DigitAtText(game.At(game.FirstCell), game.FirstCell);
-  if (before.FirstChosen && before.First == game.FirstCell) {
-    return QStringLiteral("Уже выбрана %1").arg(chosen);
+  const Cell chosen = game.At(game.FirstCell);
+  if (Before_.FirstChosen && Before_.First == game.FirstCell) {
+    return QStringLiteral("Уже выбрана");
   }
-  if (before.FirstChosen && before.First.Row <= game.LastRow()) {
-    return QStringLiteral("Не пара с %1. Выбрана %2")
-        .arg(DigitAtText(game.At(before.First), before.First), chosen);
+  if (Before_.FirstChosen && Before_.FirstDigit != 0) {
+    // A refused pair changes no cell: the rule tells why it refused them.
+    return FailedPairText(Before_.FirstDigit, chosen,
+                          PairFaultOf(game.Sheet, Before_.First, game.FirstCell));
   }
   return QStringLiteral("Выбрана %1").arg(chosen);
 }
 
-QString AccessibleNews::StrikeNews(const Seen& before) const {
+QString AccessibleNews::StrikeNews() const {
   const Game& game = Reading_.ShownGame();
   QStringList parts;
   if (!game.History.empty()) {
     const MoveRecord& move = game.History.back();
-    parts << QStringLiteral("Вычеркнуты %1 и %2")
-                 .arg(DigitAtText(move.FirstDigit, {move.FirstRow, move.FirstCol}),
-                      DigitAtText(move.SecondDigit, {move.SecondRow, move.SecondCol}));
+    parts << QStringLiteral("Вычеркнуты %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit)
+          << RemovedRowsText(move);
   } else {
     parts << QStringLiteral("Пара вычеркнута");
   }
-  const std::int32_t removed = game.RowsRemoved() - ReadCounter(before.Rows);
-  if (removed > 0) {
-    parts << QStringLiteral("Убрано строк: %1").arg(removed);
-  }
-  parts << CounterNews(before);
   if (game.LastRow() < 0) {
-    parts << QStringLiteral("ПОБЕДА");
+    parts << QStringLiteral("Победа! Лист пуст");
     return Joined(parts);
   }
-  if (game.TopRow != before.TopRow) {
-    parts << RowsInViewText(game);
-  }
-  if (CountPairs(game.Sheet).Count == 0) {
-    parts << QStringLiteral("Пар больше нет");
-  }
+  parts << (game.Controls.Label4 != Before_.Rows
+                ? QStringLiteral("Пар: %1, строк: %2")
+                      .arg(QString::fromStdString(game.Controls.Label2),
+                           QString::fromStdString(game.Controls.Label4))
+                : QStringLiteral("Пар: %1").arg(QString::fromStdString(game.Controls.Label2)))
+        << NoPairsLeft(game);
   return Joined(parts);
 }
 
-QString AccessibleNews::UndoNews(const Seen& before) const {
+QString AccessibleNews::UndoNews() const {
   const Game& game = Reading_.ShownGame();
-  if (!before.HasMove || game.PairsStruck() == ReadCounter(before.Pairs)) {
+  if (!Before_.HasMove || game.PairsStruck() == ReadCounter(Before_.Pairs)) {
     return {};
   }
-  const MoveRecord& move = before.LastMove;
-  return Joined({QStringLiteral("Ход отменён, вернулись %1 и %2")
-                     .arg(DigitAtText(move.FirstDigit, {move.FirstRow, move.FirstCol}),
-                          DigitAtText(move.SecondDigit, {move.SecondRow, move.SecondCol})),
-                 CounterNews(before),
-                 game.TopRow != before.TopRow ? RowsInViewText(game) : QString()});
+  const MoveRecord& move = Before_.LastMove;
+  return Joined(
+      {QStringLiteral("Ход отменён: вернулись %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit),
+       QStringLiteral("Пар: %1").arg(QString::fromStdString(game.Controls.Label2))});
 }
 
-QString AccessibleNews::RewriteNews(const Seen& before) const {
+QString AccessibleNews::RewriteNews() const {
   const Game& game = Reading_.ShownGame();
-  if (game.LastRow() == before.LastRow && game.History.empty() == !before.HasMove &&
-      game.TopRow == before.TopRow) {
+  if (game.LastRow() == Before_.LastRow && game.History.empty() == !Before_.HasMove &&
+      game.TopRow == Before_.TopRow) {
     return {};
   }
   const std::int64_t standing = CountStandingCells(
       CellsOf(game.Sheet), static_cast<std::int64_t>(game.Sheet.size()) * ColumnCount);
-  QStringList parts{QStringLiteral("Переписано цифр: %1").arg(standing / 2),
-                    QStringLiteral("строк: %1").arg(game.LastRow() + 1), RowsInViewText(game)};
-  if (CountPairs(game.Sheet).Count == 0) {
-    parts << QStringLiteral("Пар больше нет");
-  }
-  return Joined(parts);
+  return Joined(
+      {QStringLiteral("Переписано цифр: %1, строк: %2").arg(standing / 2).arg(game.LastRow() + 1),
+       NoPairsLeft(game)});
 }
 
-QString AccessibleNews::CounterNews(const Seen& before) const {
+QString AccessibleNews::NewGameNews() const {
   const Game& game = Reading_.ShownGame();
-  QStringList parts;
-  if (game.Controls.Label2 != before.Pairs) {
-    parts << PairsText(game);
+  if (!game.GameInProgress()) {
+    return {};
   }
-  if (game.Controls.Label4 != before.Rows) {
-    parts << RowsText(game);
-  }
-  return parts.join(QStringLiteral(", "));
+  // A new game asks nothing of the game it replaces: the player hears that it was replaced.
+  return Before_.InProgress
+             ? QStringLiteral("Новая игра, уровень %1. Прежняя игра заменена").arg(game.Level)
+             : QStringLiteral("Новая игра, уровень %1").arg(game.Level);
 }
 
-QString AccessibleNews::StateText() const {
-  const Game& game = Reading_.ShownGame();
-  return Joined({PressedDigitText(game), PairsText(game), RowsText(game), RowsInViewText(game)});
-}
-
-void AccessibleNews::CursorMoved(QWidget* cellButton, bool viewMoved) {
-  if (!QAccessible::isActive()) {
-    return;
-  }
-  if (viewMoved) {
-    Say(Joined({NameOf(cellButton), RowsInViewText(Reading_.ShownGame())}));
-    return;
-  }
-  SetReaderFocus(&Reading_, cellButton);
-  TellFocus(cellButton);
-}
-
-void AccessibleNews::TellChangedControls(const Seen& before) {
+void AccessibleNews::TellChangedControls() {
   const Seen now = Look();
-  if (now.PressedDigitName != before.PressedDigitName) {
+  if (now.PressedDigitName != Before_.PressedDigitName) {
     QAccessibleEvent event(Controls_.PressedDigit, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
-  if (now.TopRow != before.TopRow || now.LastRow != before.LastRow) {
+  if (now.TopRow != Before_.TopRow || now.LastRow != Before_.LastRow) {
     QAccessibleValueChangeEvent value(Controls_.Scroll, now.TopRow);
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(Controls_.Scroll, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
   }
-  if (now.Pending != before.Pending) {
+  if (now.Pending != Before_.Pending) {
     // A struck cell's button is hidden with its cell: its hiding says it all.
-    if (before.Pending != nullptr && !before.Pending->isHidden()) {
-      TellChecked(before.Pending);
+    if (Before_.Pending != nullptr && !Before_.Pending->isHidden()) {
+      TellChecked(Before_.Pending);
     }
     if (now.Pending != nullptr) {
       TellChecked(now.Pending);
@@ -294,20 +271,63 @@ QWidget* AccessibleNews::PendingButton() const {
   if (!BoardCellAt(game, boardRow, game.FirstCell.Col).Pending) {
     return nullptr;
   }
-  for (CellButton* button : Controls_.Board->findChildren<CellButton*>()) {
-    if (button->WindowRow() == boardRow && button->Col() == game.FirstCell.Col) {
-      return button->isHidden() ? nullptr : button;
-    }
-  }
-  return nullptr;
+  QWidget* button = Reading_.ButtonOfCell(boardRow, game.FirstCell.Col);
+  return button == nullptr || button->isHidden() ? nullptr : button;
 }
 
 void AccessibleNews::Say(const QString& text) {
   if (text.isEmpty() || !QAccessible::isActive()) {
     return;
   }
+  Waiting_ << text;
+  TellLater();
+}
+
+void AccessibleNews::BoardFocused(bool byTab) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  // The board itself holds the reader's attention until a line tells the cell.
+  SetReaderFocus(&Reading_, nullptr);
+  CursorOwed_ = true;
+  BoardNamed_ = BoardNamed_ || byTab;
+  TellLater();
+}
+
+void AccessibleNews::WindowActivated() {
+  if (!Waiting_.isEmpty() || CursorOwed_) {
+    TellLater();
+  }
+}
+
+void AccessibleNews::TellLater() {
+  if (TellPosted_) {
+    return;
+  }
+  TellPosted_ = true;
+  QTimer::singleShot(0, Controls_.Board, [this] {
+    TellPosted_ = false;
+    Tell();
+  });
+}
+
+void AccessibleNews::Tell() {
   if (!Controls_.Board->isActiveWindow()) {
-    Held_ << text;
+    return;  // told when the window is active again (WindowActivated)
+  }
+  QStringList parts = Waiting_;
+  Waiting_.clear();
+  const Game& game = Reading_.ShownGame();
+  if (CursorOwed_ && Reading_.KeyboardPlay() && Controls_.Board->hasFocus() &&
+      game.GameInProgress() && game.LastRow() >= 0) {
+    const CellRef cursor = Reading_.KeyboardCursor();
+    const QString cell = CursorText(game, cursor, cursor);
+    parts << (BoardNamed_ ? QStringLiteral("Доска, %1").arg(cell) : cell);
+  }
+  CursorOwed_ = false;
+  BoardNamed_ = false;
+  const QString text = Joined(parts);
+  if (text.isEmpty()) {
     return;
   }
   NewsLine* line = Lines_[NextLine_];
@@ -315,18 +335,6 @@ void AccessibleNews::Say(const QString& text) {
   line->setAccessibleName(text);
   SetReaderFocus(&Reading_, line);
   TellFocus(line);
-}
-
-void AccessibleNews::WindowActivated() {
-  if (Held_.isEmpty()) {
-    return;
-  }
-  // Once the activation is over: the toolkit tells the reader of the window and its focus first.
-  QTimer::singleShot(0, Controls_.Board, [this] {
-    const QString held = Held_.join(QStringLiteral(". "));
-    Held_.clear();
-    Say(held);
-  });
 }
 
 }  // namespace tsifrel

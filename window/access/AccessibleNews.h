@@ -17,48 +17,62 @@ namespace tsifrel {
 
 class NewsLine;
 
-// What the player did, as far as the news after it are concerned; Open is a file read into the
-// game.
-enum class PlayerAction { ChooseCell, Undo, Rewrite, NewGame, Open, Scroll, Other };
+// What the player did, as far as the news after it are concerned.
+enum class PlayerAction {
+  ChooseCell,
+  Undo,
+  Rewrite,
+  NewGame,
+  Open,  // a file read into the game
+  Save,  // the game written to a file
+  Scroll,
+  Other
+};
+
+// What a handler did, for the news: its action, and the file of a save or an open.
+struct Done {
+  Done(PlayerAction action = PlayerAction::Other, QString file = {})  // NOLINT: a plain action
+      : Action(action), File(std::move(file)) {}
+
+  PlayerAction Action;
+  QString File;
+};
 
 // Tells a screen reader, in Russian and once, what each action of the keyboard play changed, in
-// the order it happens: a first choice, a strike with both cells, the rows removed, the counters
-// that changed, an undo, the rewrite, a failed pair, the view moving, the won game, no pairs left.
-// And where the keyboard cursor goes.
+// the order it happens, and where the keyboard cursor goes: a first choice, a strike with both
+// digits and the rows it removed, the counters, a pair refused and why, an undo, the rewrite,
+// a new game, a saved or opened game, the won game, no pairs left.
 //
-// Orca voices what receives the focus, not a name change of a label: each piece of news is a
-// line of text inside the board that takes the reader's focus (SetReaderFocus) and is announced
-// as focused; two lines take turns, so that news follows news. A cursor move announces the
-// cursor's cell button as focused, struck cells' hidden buttons included.
+// Orca voices what receives the focus: each piece of news is the name of a line inside the board
+// that takes the reader's focus (SetReaderFocus) and is announced as focused. The lines have no
+// role a reader would name, so that the player hears the news alone. Two lines take turns, so
+// that the same news twice is heard twice. The news of one step are joined and told once the
+// step is over, after the toolkit has told the reader of any focus the step moved, and only
+// while the window is active: news while a box or a dialog is open wait until it has closed.
 class AccessibleNews {
  public:
   AccessibleNews(const BoardReading& reading, const AccessibleControls& controls);
 
   // Before a handler runs: what the player had before it.
   void Before();
-  // After it, with the controls up to date. A handler run by a button's focus entry is told
-  // once that entry is over: the toolkit tells the reader of the entered button only then, and
-  // the news and the focus the handler moved on come after it.
-  void After(PlayerAction action);
-  // The keyboard cursor has come to the button's cell; `viewMoved` when the view followed it.
-  void CursorMoved(QWidget* cellButton, bool viewMoved);
-  // News of the window's own: the state the player asked for, a refused key. News while the
-  // window is not active (a box or a dialog has just closed) wait until it is active again,
-  // after the reader has heard the window and its focus.
+  // After it, with the controls up to date.
+  void After(const Done& done);
+  // News of the window's own: a cursor's move, the state the player asked for, a refused key.
   void Say(const QString& text);
-  // The window has become the active one.
+  // The board took the keyboard focus in the keyboard play: the cursor's cell is told with the
+  // news of the step, after the board's name when the player came by Tab.
+  void BoardFocused(bool byTab);
+  // The window has become the active one: what waited is told.
   void WindowActivated();
-
-  // The state of the game in a few words: the chosen digit and its place, both counters, the
-  // rows in view of how many.
-  QString StateText() const;
 
  private:
   struct Seen {
     std::string Pairs;
     std::string Rows;
+    bool InProgress = false;
     bool FirstChosen = false;
     CellRef First;
+    Cell FirstDigit = 0;
     std::int32_t TopRow = 0;
     std::int32_t LastRow = -1;
     bool HasMove = false;
@@ -68,18 +82,20 @@ class AccessibleNews {
   };
   Seen Look() const;
   // What the action changed, in words; empty when it changed nothing worth telling.
-  QString News(PlayerAction action) const;
-  QString ChoiceNews(const Seen& before) const;
-  QString StrikeNews(const Seen& before) const;
-  QString UndoNews(const Seen& before) const;
-  QString RewriteNews(const Seen& before) const;
-  QString CounterNews(const Seen& before) const;
+  QString News(const Done& done) const;
+  QString ChoiceNews() const;
+  QString StrikeNews() const;
+  QString UndoNews() const;
+  QString RewriteNews() const;
+  QString NewGameNews() const;
   // What the handler changed that a screen reader may ask about in either play: Panel5's name,
   // UpDown1's position, the button that holds the pending cell; each told once. The toolkit
   // tells the new captions of buttons and labels itself.
-  void TellChangedControls(const Seen& before);
+  void TellChangedControls();
   QWidget* PendingButton() const;
-  void AfterEntry(const QString& news, const QWidget* entered);
+  // Tells what waits, once the step is over and the window is active.
+  void TellLater();
+  void Tell();
 
   const BoardReading& Reading_;
   AccessibleControls Controls_;
@@ -87,7 +103,10 @@ class AccessibleNews {
   std::size_t NextLine_ = 0;
   Seen Before_;
   QPointer<QWidget> Entering_;  // the button whose focus entry runs the handler
-  QStringList Held_;            // news said while the window was not active
+  QStringList Waiting_;         // news not told yet
+  bool CursorOwed_ = false;     // the cursor's cell is to be told after them
+  bool BoardNamed_ = false;     // and the board's name before it
+  bool TellPosted_ = false;
 };
 
 }  // namespace tsifrel

@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include <QStringList>
+
 namespace tsifrel {
+namespace {
+
+// The cell's own word: its digit, "выбрана" added for the pending cell, or what it lacks.
+QString CellWord(const Game& game, CellRef cell) {
+  const Cell digit = game.At(cell);
+  if (digit != 0) {
+    return game.FirstChosen && game.FirstCell == cell ? QStringLiteral("%1 выбрана").arg(digit)
+                                                      : QString::number(digit);
+  }
+  return IsWritten(game, cell) ? QStringLiteral("зачёркнута") : QStringLiteral("пусто");
+}
+
+}  // namespace
 
 QString PlaceText(CellRef cell) {
   return QStringLiteral("строка %1, столбец %2").arg(cell.Row + 1).arg(cell.Col);
@@ -33,6 +48,51 @@ QString CellText(const BoardCell& cell, int boardRow) {
   return QStringLiteral("пусто, %1").arg(PlaceText(cell.Sheet));
 }
 
+QString CursorText(const Game& game, CellRef cursor, CellRef before) {
+  const QString word = CellWord(game, cursor);
+  const bool arrives = cursor == before;
+  if (arrives || (cursor.Row != before.Row && cursor.Col != before.Col)) {
+    return QStringLiteral("%1, %2").arg(word, PlaceText(cursor));
+  }
+  if (cursor.Row != before.Row) {
+    return QStringLiteral("%1, строка %2").arg(word).arg(cursor.Row + 1);
+  }
+  return QStringLiteral("%1, столбец %2").arg(word).arg(cursor.Col);
+}
+
+QString EdgeText(CursorMove move) {
+  switch (move) {
+    case CursorMove::Up:
+    case CursorMove::PageUp:
+    case CursorMove::SheetStart:
+      return QStringLiteral("Первая строка");
+    case CursorMove::Down:
+    case CursorMove::PageDown:
+    case CursorMove::SheetEnd:
+      return QStringLiteral("Последняя строка");
+    case CursorMove::Left:
+    case CursorMove::RowStart:
+      return QStringLiteral("Начало строки");
+    case CursorMove::Right:
+    case CursorMove::RowEnd:
+      return QStringLiteral("Конец строки");
+  }
+  return {};
+}
+
+QString RowText(const Game& game, std::int32_t row) {
+  QStringList cells;
+  for (int col = 1; col <= ColumnCount; ++col) {
+    const CellRef cell{.Row = row, .Col = col};
+    if (!IsWritten(game, cell)) {
+      continue;
+    }
+    const Cell digit = game.At(cell);
+    cells << (digit != 0 ? QString::number(digit) : QStringLiteral("х"));
+  }
+  return QStringLiteral("Строка %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
+}
+
 QString PressedDigitText(const Game& game) {
   if (game.Controls.Panel5.empty()) {
     return QStringLiteral("Нажатая цифра: нет");
@@ -60,6 +120,53 @@ QString PairsText(const Game& game) {
 
 QString RowsText(const Game& game) {
   return QStringLiteral("Кол-во строк: %1").arg(QString::fromStdString(game.Controls.Label4));
+}
+
+QString CountersText(const Game& game) {
+  return QStringLiteral("пар: %1, строк: %2")
+      .arg(QString::fromStdString(game.Controls.Label2),
+           QString::fromStdString(game.Controls.Label4));
+}
+
+QString StateText(const Game& game) {
+  if (!game.GameInProgress()) {
+    return QStringLiteral("Игра не идёт");
+  }
+  QStringList parts;
+  if (game.FirstChosen && game.FirstCell.Row <= game.LastRow()) {
+    parts << QStringLiteral("Выбрана %1").arg(DigitAtText(game.At(game.FirstCell), game.FirstCell));
+  } else {
+    parts << QStringLiteral("Ничего не выбрано");
+  }
+  parts << QStringLiteral("Пар: %1, строк: %2")
+               .arg(QString::fromStdString(game.Controls.Label2),
+                    QString::fromStdString(game.Controls.Label4));
+  parts << QStringLiteral("Подсказок осталось: %1").arg(game.HintsLeft());
+  parts << RowsInViewText(game);
+  return parts.join(QStringLiteral(". "));
+}
+
+QString FailedPairText(Cell first, Cell second, PairFault fault) {
+  if (fault == PairFault::NotNeighbours) {
+    return QStringLiteral("%1 и %2 не соседи. Выбрана %2").arg(first).arg(second);
+  }
+  return QStringLiteral("%1 и %2 не равны и не дают 10. Выбрана %2").arg(first).arg(second);
+}
+
+QString RemovedRowsText(const MoveRecord& move) {
+  const std::int32_t first = move.FirstRow + 1;
+  const std::int32_t second = move.SecondRow + 1;
+  if (move.FirstRowRemoved && move.SecondRowRemoved && first != second) {
+    const auto [upper, lower] = std::minmax(first, second);
+    return QStringLiteral("Убраны строки %1 и %2").arg(upper).arg(lower);
+  }
+  if (move.FirstRowRemoved) {
+    return QStringLiteral("Убрана строка %1").arg(first);
+  }
+  if (move.SecondRowRemoved) {
+    return QStringLiteral("Убрана строка %1").arg(second);
+  }
+  return {};
 }
 
 }  // namespace tsifrel

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "window/access/AccessibleTexts.h"
 #include "window/controls/Panel.h"
+#include "window/controls/PushButton.h"
 #include "window/form/Unit1.h"
 
 namespace tsifrel {
@@ -64,16 +66,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (control == QApplication::focusWidget()) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (KeyboardPlay_ ? HandleKeyboardPlayKey(control, key)
-                          : HandleNavigationKey(control, key)) {
+        if (HandleStateKey(key) || (KeyboardPlay_ ? HandleKeyboardPlayKey(control, key)
+                                                  : HandleNavigationKey(control, key))) {
           return true;
         }
+      }
+      break;
+    case QEvent::Shortcut:
+      // Alt+U, the access key of Undo: in the keyboard play it undoes as Ctrl+Z does, where it
+      // would only take the focus to a button that does not act on entering.
+      if (KeyboardPlay_ && control == BitBtn1) {
+        UndoByKey();
+        return true;
       }
       break;
     case QEvent::FocusIn:
       HidePanelsTheFocusLeft();
       if (control == Panel1) {
         ShowCursor();
+        if (KeyboardPlay_) {
+          const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+          News_->BoardFocused(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        }
       }
       break;
     case QEvent::FocusOut:
@@ -91,6 +105,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // the window's own terms no other control is entered then, the focus goes to the window itself.
 bool TForm1::focusNextPrevChild(bool) {
   Client_->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+// F2 tells the state of the game in either play.
+bool TForm1::HandleStateKey(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_F2 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return false;
+  }
+  News_->Say(StateText(Game_));
   return true;
 }
 

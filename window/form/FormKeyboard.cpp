@@ -1,10 +1,13 @@
 // The keyboard play: the board is one stop of the Tab order (the board, BitBtn1, Button221, the
 // overlay panels' controls while shown) with a cursor over the whole sheet, and no control acts
-// because the focus entered it. The arrows, Home and End, Ctrl+Home and Ctrl+End, PageUp and
-// PageDown move the cursor, and the view follows it as the scroll arrows would move it; Space and
-// Enter act as a click on the focused control does; Ctrl+Z undoes while BitBtn1 is enabled; F2
-// tells the state. A mouse click acts as it does without the keyboard play.
+// because the focus entered it. The cursor keys move the cursor, and the view follows it as the
+// scroll arrows would move it; Space and Enter act as a click on the focused control does; the
+// game's own keys read the cursor's row and jump between standing digits; Ctrl+Z and Alt+U undo.
+// Every key is answered in words for a screen reader (AccessibleNews.h). A mouse click acts as it
+// does without the keyboard play, and takes the cursor to the clicked cell.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include <QAction>
@@ -12,6 +15,8 @@
 #include <QRadioButton>
 
 #include "engine/BoardCells.h"
+#include "engine/HintSearch.h"
+#include "window/access/AccessibleTexts.h"
 #include "window/controls/BoardCursorFrame.h"
 #include "window/controls/CellButton.h"
 #include "window/controls/Panel.h"
@@ -22,65 +27,78 @@
 namespace tsifrel {
 namespace {
 
+// The keys that move the cursor, each with the modifiers it takes.
+struct CursorKey {
+  int Key;
+  Qt::KeyboardModifiers Modifiers;
+  CursorMove Move;
+};
+
+constexpr std::array<CursorKey, 10> CursorKeys{{
+    {Qt::Key_Left, Qt::NoModifier, CursorMove::Left},
+    {Qt::Key_Right, Qt::NoModifier, CursorMove::Right},
+    {Qt::Key_Up, Qt::NoModifier, CursorMove::Up},
+    {Qt::Key_Down, Qt::NoModifier, CursorMove::Down},
+    {Qt::Key_Home, Qt::NoModifier, CursorMove::RowStart},
+    {Qt::Key_End, Qt::NoModifier, CursorMove::RowEnd},
+    {Qt::Key_Home, Qt::ControlModifier, CursorMove::SheetStart},
+    {Qt::Key_End, Qt::ControlModifier, CursorMove::SheetEnd},
+    {Qt::Key_PageUp, Qt::NoModifier, CursorMove::PageUp},
+    {Qt::Key_PageDown, Qt::NoModifier, CursorMove::PageDown},
+}};
+
+// The board's letter keys, the same physical key under a Latin and a Russian layout: the
+// Russian letters come as their capitals' code points.
+enum class LetterCommand { ReadRow, NextDigit, PreviousDigit };
+
+struct LetterKey {
+  int Latin;
+  int Russian;
+  LetterCommand Command;
+};
+
+constexpr std::array<LetterKey, 3> LetterKeys{{
+    {Qt::Key_R, 0x041A, LetterCommand::ReadRow},       // R, К
+    {Qt::Key_N, 0x0422, LetterCommand::NextDigit},     // N, Т
+    {Qt::Key_P, 0x0417, LetterCommand::PreviousDigit}  // P, З
+}};
+
 bool IsCursorKey(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      return true;
-    default:
-      return false;
-  }
+  return std::ranges::any_of(CursorKeys,
+                             [key](const CursorKey& entry) { return entry.Key == key; });
 }
 
-// The cursor's move for a key alone, or with Ctrl: Ctrl+Home and Ctrl+End go to the sheet's
-// first and last rows.
-std::optional<CursorMove> CursorMoveOf(int key, bool plain, bool ctrl) {
-  if (ctrl) {
-    return key == Qt::Key_Home  ? std::optional(CursorMove::SheetStart)
-           : key == Qt::Key_End ? std::optional(CursorMove::SheetEnd)
-                                : std::nullopt;
+std::optional<CursorMove> CursorMoveOf(int key, Qt::KeyboardModifiers modifiers) {
+  for (const CursorKey& entry : CursorKeys) {
+    if (entry.Key == key && entry.Modifiers == modifiers) {
+      return entry.Move;
+    }
   }
-  if (!plain) {
-    return std::nullopt;
+  return std::nullopt;
+}
+
+std::optional<LetterCommand> LetterCommandOf(int key) {
+  for (const LetterKey& entry : LetterKeys) {
+    if (entry.Latin == key || entry.Russian == key) {
+      return entry.Command;
+    }
   }
-  switch (key) {
-    case Qt::Key_Left:
-      return CursorMove::Left;
-    case Qt::Key_Right:
-      return CursorMove::Right;
-    case Qt::Key_Up:
-      return CursorMove::Up;
-    case Qt::Key_Down:
-      return CursorMove::Down;
-    case Qt::Key_Home:
-      return CursorMove::RowStart;
-    case Qt::Key_End:
-      return CursorMove::RowEnd;
-    case Qt::Key_PageUp:
-      return CursorMove::PageUp;
-    case Qt::Key_PageDown:
-      return CursorMove::PageDown;
-    default:
-      return std::nullopt;
-  }
+  return std::nullopt;
+}
+
+bool IsAct(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
 
 void TForm1::CreateKeyboardPlay() {
-  KeyboardFocus_.Append(Panel1);
-  KeyboardFocus_.Append(BitBtn1);
-  KeyboardFocus_.Append(Button221);
-  KeyboardFocus_.Append(BitBtn2);
-  KeyboardFocus_.Append(RadioButton2);
-  KeyboardFocus_.Append(RadioButton1);
-  KeyboardFocus_.Append(BitBtn3);
+  for (QWidget* stop : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(BitBtn1),
+                        static_cast<QWidget*>(Button221), static_cast<QWidget*>(BitBtn2),
+                        static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton1),
+                        static_cast<QWidget*>(BitBtn3)}) {
+    KeyboardFocus_.Append(stop);
+  }
   CursorFrame_ = new BoardCursorFrame(Panel1);
 }
 
@@ -120,11 +138,7 @@ void TForm1::KeepCursorInView() {
 
 QWidget* TForm1::CursorButton() const {
   const int boardRow = BoardRowOf(Game_, Cursor_.Row);
-  if (boardRow < 1 || boardRow > ViewRowCount) {
-    return nullptr;
-  }
-  return GridButtons[static_cast<std::size_t>(boardRow - 1)]
-                    [static_cast<std::size_t>(Cursor_.Col - 1)];
+  return boardRow >= 1 && boardRow <= ViewRowCount ? ButtonOfCell(boardRow, Cursor_.Col) : nullptr;
 }
 
 // The dotted rectangle over the cursor's cell while the board holds the focus.
@@ -140,17 +154,39 @@ void TForm1::ShowCursor() {
 
 void TForm1::MoveCursor(CursorMove move) {
   if (Game_.LastRow() < 0) {
+    News_->Say(StateText(Game_));
     return;
   }
-  Cursor_ = MovedCursor(Cursor_, move, Game_.LastRow());
-  bool viewMoved = false;
-  RunHandler(Busy::No, [this, &viewMoved] {
-    viewMoved = Game_.ShowSheetRow(Cursor_.Row);
+  const CellRef to = MovedCursor(Cursor_, move, Game_.LastRow());
+  if (to == Cursor_) {
+    News_->Say(EdgeText(move));
+    return;
+  }
+  MoveCursorTo(to);
+}
+
+// The cursor goes to the cell, the view following it as the scroll arrows would, and the cell
+// is told with what changed of its place.
+void TForm1::MoveCursorTo(CellRef to) {
+  const CellRef from = Cursor_;
+  Cursor_ = to;
+  RunHandler(Busy::No, [this] {
+    Game_.ShowSheetRow(Cursor_.Row);
     return PlayerAction::Other;
   });
   ShowCursor();
-  if (QWidget* button = CursorButton(); button != nullptr) {
-    News_->CursorMoved(button, viewMoved);
+  News_->Say(CursorText(Game_, Cursor_, from));
+}
+
+void TForm1::JumpToStandingDigit(bool forward) {
+  if (Game_.LastRow() < 0) {
+    News_->Say(StateText(Game_));
+    return;
+  }
+  if (const auto next = NextStandingCell(Game_.Sheet, Cursor_, forward)) {
+    MoveCursorTo(*next);
+  } else {
+    News_->Say(forward ? QStringLiteral("Дальше цифр нет") : QStringLiteral("Раньше цифр нет"));
   }
 }
 
@@ -158,7 +194,7 @@ void TForm1::MoveCursor(CursorMove move) {
 // would choose it. A struck cell's button is hidden, and a click there reaches no button.
 void TForm1::ChooseCursorCell() {
   if (!Game_.GameInProgress()) {
-    News_->Say(QStringLiteral("Игра не идёт"));
+    News_->Say(StateText(Game_));
     return;
   }
   const int boardRow = BoardRowOf(Game_, Cursor_.Row);
@@ -173,68 +209,77 @@ void TForm1::ChooseCursorCell() {
   });
 }
 
+// The cursor to the first cell of the pair the hint has just named, the view following it; the
+// board holds the focus, so that the cell is told as the hint's box closes.
+void TForm1::PutCursorOnHint() {
+  const HintResult found = SearchPairs(Game_.Sheet);
+  if (!found.First) {
+    return;
+  }
+  Cursor_ = found.First->first;
+  Game_.ShowSheetRow(Cursor_.Row);
+  FocusBoard();
+}
+
+// Ctrl+Z and Alt+U, in the keyboard play: undo while there is a move to undo, else say so.
+void TForm1::UndoByKey() {
+  if (BitBtn1->isEnabled()) {
+    Undo();
+  } else {
+    News_->Say(QStringLiteral("Нечего отменять"));
+  }
+}
+
 // After every handler of the keyboard play: the cursor stays in view, and a focus that a
 // disabled control let go, or that a repaint left nowhere, comes back to the board.
 void TForm1::AfterHandler(PlayerAction action) {
-  if (KeyboardPlay_) {
-    if (action == PlayerAction::NewGame && Game_.GameInProgress()) {
-      Cursor_ = {.Row = 0, .Col = 1};
-    }
-    KeepCursorInView();
-    QWidget* focused = focusWidget();
-    if (focused == nullptr || focused == Client_ || focused == Panel5 ||
-        !FocusOrder::CanFocus(focused) ||
-        ((action == PlayerAction::NewGame || action == PlayerAction::Open) &&
-         Game_.GameInProgress())) {
-      FocusBoard();
-    }
-    ShowCursor();
+  if (!KeyboardPlay_) {
+    return;
   }
-  News_->After(action);
+  if (action == PlayerAction::NewGame && Game_.GameInProgress()) {
+    Cursor_ = {.Row = 0, .Col = 1};
+  }
+  KeepCursorInView();
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == Client_ || focused == Panel5 ||
+      !FocusOrder::CanFocus(focused) ||
+      ((action == PlayerAction::NewGame || action == PlayerAction::Open) &&
+       Game_.GameInProgress())) {
+    FocusBoard();
+  }
+  ShowCursor();
 }
 
 bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
   const bool plain = modifiers == Qt::NoModifier;
-  const bool ctrl = modifiers == Qt::ControlModifier;
   const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
   if (tab && (plain || modifiers == Qt::ShiftModifier)) {
     const bool forward = key.key() == Qt::Key_Tab && plain;
     if (QWidget* next = KeyboardFocus_.NextTabStop(focused, forward)) {
       next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      if (next == Panel1) {
-        ShowCursor();
-        if (QWidget* button = CursorButton(); button != nullptr) {
-          News_->CursorMoved(button, false);
-        }
-      }
     }
     return true;
   }
-  if (ctrl && key.key() == Qt::Key_Z) {
-    if (BitBtn1->isEnabled()) {
-      Undo();
-    }
+  if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
+    UndoByKey();
     return true;
   }
-  if (plain && key.key() == Qt::Key_F2) {
-    News_->Say(News_->StateText());
-    return true;
-  }
-  const bool act = plain && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
-                             key.key() == Qt::Key_Enter);
   if (const auto* cell = dynamic_cast<const CellButton*>(focused); cell != nullptr) {
     // A cell button holds the focus after a click: the keys work from its cell.
     PutCursorOn(cell);
     FocusBoard();
     focused = Panel1;
   }
-  if (focused == BitBtn1 && act) {
-    Undo();
-    return true;
-  }
-  if (focused == Button221 && act) {
-    Rewrite();
+  const bool act = plain && IsAct(key.key());
+  if (act && (focused == BitBtn1 || focused == Button221)) {
+    // The player goes on from the board.
+    if (focused == BitBtn1) {
+      Undo();
+    } else {
+      Rewrite();
+    }
+    FocusBoard();
     return true;
   }
   if (focused != Panel1) {
@@ -247,11 +292,27 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
     ChooseCursorCell();
     return true;
   }
+  if (plain || modifiers == Qt::ShiftModifier) {
+    if (const auto command = LetterCommandOf(key.key())) {
+      switch (*command) {
+        case LetterCommand::ReadRow:
+          News_->Say(Game_.LastRow() >= 0 ? RowText(Game_, Cursor_.Row) : StateText(Game_));
+          break;
+        case LetterCommand::NextDigit:
+          JumpToStandingDigit(true);
+          break;
+        case LetterCommand::PreviousDigit:
+          JumpToStandingDigit(false);
+          break;
+      }
+      return true;
+    }
+  }
   if (!IsCursorKey(key.key())) {
     return false;
   }
   // A cursor key with another modifier moves nothing, and goes no further.
-  if (const std::optional<CursorMove> move = CursorMoveOf(key.key(), plain, ctrl)) {
+  if (const std::optional<CursorMove> move = CursorMoveOf(key.key(), modifiers)) {
     MoveCursor(*move);
   }
   return true;

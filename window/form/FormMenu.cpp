@@ -81,7 +81,11 @@ void TForm1::CreateMenu() {
   AddSeparator(n1, "N15");
   KeyboardPlayItem = AddItem(n1, "N17", QStringLiteral("Игра с клавиатуры"));
   KeyboardPlayItem->setCheckable(true);
-  OnCommand(KeyboardPlayItem, [this] { SetKeyboardPlay(KeyboardPlayItem->isChecked()); });
+  OnCommand(KeyboardPlayItem, [this] {
+    SetKeyboardPlay(KeyboardPlayItem->isChecked());
+    News_->Say(KeyboardPlay_ ? QStringLiteral("Игра с клавиатуры включена")
+                             : QStringLiteral("Игра с клавиатуры выключена"));
+  });
 
   QMenu* n9 = AddMenu(bar, "N9", QStringLiteral("Справка"));
   QAction* n10 = AddItem(n9, "N10", QStringLiteral("Помощь"));
@@ -93,6 +97,8 @@ void TForm1::CreateMenu() {
 
   N7 = bar->addAction(QStringLiteral("Подсказка"));
   N7->setObjectName(QStringLiteral("N7"));
+  N7->setShortcut(QKeySequence(Qt::Key_F3));
+  N7->setShortcutContext(Qt::WindowShortcut);
   OnCommand(N7, [this] { N7Click(); });
 }
 

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
+#include "engine/BoardCells.h"
 #include "window/access/Accessibility.h"
 #include "window/access/AccessibleNews.h"
 #include "window/access/ScreenReader.h"
@@ -40,6 +42,11 @@ QIcon WindowIcon() {
     builtIn.addFile(QStringLiteral(":/tsifrel/icons/%1.png").arg(size), QSize(size, size));
   }
   return QIcon::fromTheme(QStringLiteral(TSIFREL_APP_ID), builtIn);
+}
+
+// An edge button shows its digit, or nothing.
+QString EdgeCaption(const EdgeButton& button) {
+  return button.Digit == 0 ? QString() : QString::number(button.Digit);
 }
 
 }  // namespace
@@ -219,8 +226,8 @@ void TForm1::SyncControls() {
   }
   for (int col = 0; col < ColumnCount; ++col) {
     const auto index = static_cast<std::size_t>(col);
-    TopEdgeButtons[index]->setText(QString::fromUtf8(controls.TopEdge[index].Caption));
-    BottomEdgeButtons[index]->setText(QString::fromUtf8(controls.BottomEdge[index].Caption));
+    TopEdgeButtons[index]->setText(EdgeCaption(controls.TopEdge[index]));
+    BottomEdgeButtons[index]->setText(EdgeCaption(controls.BottomEdge[index]));
     TopEdgeButtons[index]->setEnabled(controls.TopEdge[index].Enabled);
     BottomEdgeButtons[index]->setEnabled(controls.BottomEdge[index].Enabled);
   }
@@ -288,22 +295,33 @@ void TForm1::LevelItemClick(int level) {
 
 // Open is told as such only when the chosen file became the game.
 void TForm1::N3Click() {
-  RunHandler(Busy::Hourglass, [this] {
-    return SavedGames_.N3Click() == SaveCommands::OpenOutcome::Loaded ? PlayerAction::Open
-                                                                      : PlayerAction::Other;
+  RunHandler(Busy::Hourglass, [this]() -> Done {
+    const SaveCommands::Opened opened = SavedGames_.N3Click();
+    if (opened.Outcome != SaveCommands::OpenOutcome::Loaded) {
+      return PlayerAction::Other;
+    }
+    return {PlayerAction::Open, QFile::decodeName(opened.File.filename().c_str())};
   });
 }
 
 void TForm1::N4Click() {
-  RunHandler(Busy::Hourglass, [this] {
-    SavedGames_.N4Click();
-    return PlayerAction::Other;
+  RunHandler(Busy::Hourglass, [this]() -> Done {
+    const auto file = SavedGames_.N4Click();
+    if (!file) {
+      return PlayerAction::Other;
+    }
+    return {PlayerAction::Save, QFile::decodeName(file->filename().c_str())};
   });
 }
 
+// In the keyboard play the cursor then stands on the first cell of the pair the hint names.
 void TForm1::N7Click() {
   RunHandler(Busy::Hourglass, [this] {
+    const std::int32_t hintsBefore = Game_.HintsGiven;
     Game_.N7Click();
+    if (KeyboardPlay_ && Game_.HintsGiven != hintsBefore) {
+      PutCursorOnHint();
+    }
     return PlayerAction::Other;
   });
 }
@@ -372,17 +390,28 @@ void TForm1::UpDown1ArrowClicked(Arrow arrow) {
   });
 }
 
+QWidget* TForm1::ButtonOfCell(int boardRow, int col) const {
+  const auto column = static_cast<std::size_t>(col - 1);
+  if (boardRow == TopEdgeBoardRow) {
+    return TopEdgeButtons[column];
+  }
+  if (boardRow == BottomEdgeBoardRow) {
+    return BottomEdgeButtons[column];
+  }
+  return GridButtons[static_cast<std::size_t>(boardRow - 1)][column];
+}
+
 bool TForm1::TakesInput() const {
   return !HandlerRunning_ && !BlockedByABox(*this);
 }
 
-bool TForm1::RunHandler(Busy busy, const std::function<PlayerAction()>& work) {
+bool TForm1::RunHandler(Busy busy, const std::function<Done()>& work) {
   if (!TakesInput()) {
     return false;
   }
   const QScopedValueRollback running(HandlerRunning_, true);
   News_->Before();
-  PlayerAction action = PlayerAction::Other;
+  Done done;
   QString failure;
   {
     std::optional<OverrideCursor> hourglass;
@@ -390,7 +419,7 @@ bool TForm1::RunHandler(Busy busy, const std::function<PlayerAction()>& work) {
       hourglass.emplace(Qt::WaitCursor);
     }
     try {
-      action = work();
+      done = work();
     } catch (const std::bad_alloc&) {
       failure = QStringLiteral("Недостаточно памяти для этого действия.");
     } catch (const std::exception& error) {
@@ -398,7 +427,8 @@ bool TForm1::RunHandler(Busy busy, const std::function<PlayerAction()>& work) {
     }
     SyncControls();
   }
-  AfterHandler(action);
+  AfterHandler(done.Action);
+  News_->After(done);
   if (!failure.isNull()) {
     ShowError(failure);
   }

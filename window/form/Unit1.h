@@ -76,6 +76,8 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
 
   // ---- BoardReading ----
   const Game& ShownGame() const override { return Game_; }
+  CellRef KeyboardCursor() const override { return Cursor_; }
+  QWidget* ButtonOfCell(int boardRow, int col) const override;
   // No box or dialog of the window is open and none of its handlers is running: while one is,
   // the window takes no input, not even a screen reader's press.
   bool TakesInput() const override;
@@ -133,7 +135,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   // when they fail, so the window goes on with that game. False when the work failed, or when
   // the window took no input (TakesInput) and the work did not run.
   enum class Busy { No, Hourglass };
-  bool RunHandler(Busy busy, const std::function<PlayerAction()>& work);
+  bool RunHandler(Busy busy, const std::function<Done()>& work);
   void ShowError(const QString& text);
 
   // ---- Handlers of the help, About and background panels (FormPanels.cpp) ----
@@ -149,6 +151,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   // ---- Mouse and keyboard (FormInput.cpp) ----
   void WatchControls();
   bool HandleNavigationKey(QWidget* focused, const QKeyEvent& key);
+  bool HandleStateKey(const QKeyEvent& key);
   void ParkFocusOnPanel5();
   void MoveFocus(QWidget* control);
   void HidePanelsTheFocusLeft();
@@ -158,7 +161,11 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   bool HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key);
   bool EntryActs(const PushButton* button) const;
   void MoveCursor(CursorMove move);
+  void MoveCursorTo(CellRef to);
+  void JumpToStandingDigit(bool forward);
   void ChooseCursorCell();
+  void UndoByKey();
+  void PutCursorOnHint();
   void FocusBoard();
   void PutCursorOn(const CellButton* button);
   void KeepCursorInView();

@@ -4,9 +4,11 @@ the accessibility bus (AT-SPI) as a screen reader's own commands do, in a sessio
 says that a screen reader runs. It checks what only the bus shows and the Orca test (orca-play.py)
 does not reach, as Orca plays by keys alone: the keyboard play's menu item checked before the
 window appears; the press action of the menu, the cells and "Отменить ход" acting as clicks; the
-pending cell's button checked; the board holding the focus after a strike; the counters read once
-with their captions and the fillers out of the way.
-Exits with 1 at the first thing that is not as the player should hear it."""
+pending cell's button checked; the board holding the focus after a strike; at every step one
+object of the game at most reporting the focus, none of the cells once the focus has left the
+board or the keyboard play is off; the counters read once with their captions and the fillers
+out of the way.
+Exits with 1 at the first thing that is not as the player should hear it, saying what broke."""
 
 import sys
 import time
@@ -39,16 +41,20 @@ def dump(node, depth):
 
 
 def eventually(what, find, timeout=WAIT):
+    """What `find` gives once it gives something; a failure that says what was looked for, and
+    what went wrong the last time it was asked, when it gives nothing in time."""
     deadline = time.monotonic() + timeout
+    last_error = None
     while time.monotonic() < deadline:
         try:
             found = find()
-        except Exception:  # the tree changes while it is read; ask again
-            found = None
+        except Exception as error:  # the tree changes while it is read; ask again
+            found, last_error = None, error
         if found:
             return found
         time.sleep(0.1)
-    fail("no " + what)
+    fail("no " + what + (f" (last error: {type(last_error).__name__}: {last_error})"
+                         if last_error is not None else ""))
 
 
 def find_game():
@@ -92,6 +98,34 @@ def press(node):
     fail(f"no press action on {node.name!r}")
 
 
+def focused(frame):
+    """The objects of the window that report the focus."""
+    return find_all(frame, lambda node: has_state(node, pyatspi.STATE_FOCUSED))
+
+
+def one_focus(frame, what, test):
+    """Waits until one object at most reports the focus and it passes the test."""
+    def settled():
+        found = focused(frame)
+        return len(found) == 1 and test(found[0])
+    try:
+        eventually(what, settled)
+    except SystemExit:
+        print("Objects reporting the focus:", [f"{node.getRoleName()}: {node.name!r}"
+                                               for node in focused(frame)], file=sys.stderr)
+        raise
+    print("  focus:", what)
+
+
+def set_focus(node):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) == "SetFocus":
+            action.doAction(index)
+            return
+    fail(f"no SetFocus action on {node.name!r}")
+
+
 def hear(node, expected):
     print("  heard:", node.name)
     if node.name != expected:
@@ -113,9 +147,9 @@ def main():
 
     press(eventually("menu item Новая игра", lambda: named(frame, "Новая игра")))
     cell = eventually("cell 1-1 after a new game", lambda: named(frame, "1, строка 1, столбец 1"))
-    board = eventually("the board", lambda: named(frame, "Доска"))
-    eventually("the board holding the focus after a new game",
-               lambda: has_state(board, pyatspi.STATE_FOCUSED))
+    board = cell.parent
+    in_board = lambda node: node == board or node.parent == board  # noqa: E731
+    one_focus(frame, "the board, or a line of its news, after a new game", in_board)
     panel5 = eventually("Panel5", lambda: next(iter(find_all(
         frame, lambda node: node.name.startswith("Нажатая цифра"))), None))
     hear(panel5, "Нажатая цифра: нет")
@@ -144,13 +178,24 @@ def main():
     eventually("the pair counted", lambda: pairs.name == "Кол-во пар: 1")
     hear(cell, "зачёркнута, строка 1, столбец 1")
     hear(panel5, "Нажатая цифра: нет")
-    eventually("the board holding the focus after the strike",
-               lambda: has_state(board, pyatspi.STATE_FOCUSED))
-    print("  state: the board holds the focus")
+    one_focus(frame, "the board, or a line of its news, after the strike", in_board)
+
+    # The focus leaves the board for Прокрутка: it alone reports it.
+    rewrite = eventually("button Прокрутка", lambda: named(frame, "Прокрутка"))
+    set_focus(rewrite)
+    one_focus(frame, "Прокрутка alone", lambda node: node == rewrite)
+    set_focus(board)
+    one_focus(frame, "the board again", in_board)
 
     press(eventually("button Отменить ход", lambda: named(frame, "Отменить ход")))
     eventually("the pair undone", lambda: pairs.name == "Кол-во пар: 0")
     hear(cell, "1, строка 1, столбец 1")
+    one_focus(frame, "the board, or a line of its news, after the undo", in_board)
+
+    # The keyboard play switched off: none of the board's objects keeps the focus.
+    press(keyboard_play)
+    one_focus(frame, "Panel5 once the keyboard play is off",
+              lambda node: node.name.startswith("Нажатая цифра"))
     print("screen-reader-play: all heard as expected")
     return 0
 

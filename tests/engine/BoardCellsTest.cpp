@@ -1,6 +1,8 @@
 // The board as one model: every displayed cell, grid and edge alike, with the sheet cell it
 // stands for and how it looks, and the keyboard cursor's moves over the sheet.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "GameInternals.h"
@@ -174,6 +176,53 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{
                           "largest_sheet", {0, 1}, M::SheetEnd, MaxRows - 1, {MaxRows - 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StandingCase {
+  const char* name;
+  CellRef from;
+  bool forward;
+  std::optional<CellRef> to;
+};
+
+class NextStandingCells : public ::testing::TestWithParam<StandingCase> {};
+
+// The next and previous standing digits in reading order, past struck cells and row ends.
+TEST_P(NextStandingCells, SkipStruckCells) {
+  const StandingCase c = GetParam();
+  const SheetRows sheet = Rows({"100000002", "000300000", "000000045"});
+  EXPECT_EQ(NextStandingCell(sheet, c.from, c.forward), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextStandingCells,
+    ::testing::Values(StandingCase{"next_in_the_row", {0, 1}, true, CellRef{0, 9}},
+                      StandingCase{"next_across_the_row_end", {0, 9}, true, CellRef{1, 4}},
+                      StandingCase{"next_from_a_struck_cell", {1, 1}, true, CellRef{1, 4}},
+                      StandingCase{"next_past_a_struck_row_part", {1, 4}, true, CellRef{2, 8}},
+                      StandingCase{"none_after_the_last", {2, 9}, true, std::nullopt},
+                      StandingCase{"previous_across_the_row_start", {1, 4}, false, CellRef{0, 9}},
+                      StandingCase{"previous_from_a_struck_cell", {2, 3}, false, CellRef{1, 4}},
+                      StandingCase{"none_before_the_first", {0, 1}, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The cells of the last row behind LastRowFill were never written: they are past the end, not
+// struck; a struck cell before them is struck. Once a move has removed the row that was last,
+// the row that became last was written whole.
+TEST_F(BoardCellsTest, CellsNeverWrittenArePastTheEnd) {
+  StartOn(game, Rows({"123456789", "102000000"}), 4);
+  EXPECT_EQ(BoardCellAt(game, 2, 2).Look, CellLook::Struck);
+  EXPECT_EQ(BoardCellAt(game, 2, 4).Look, CellLook::Struck);
+  EXPECT_EQ(BoardCellAt(game, 2, 5).Look, CellLook::PastEnd);
+  EXPECT_EQ(BoardCellAt(game, 2, 9).Look, CellLook::PastEnd);
+  EXPECT_TRUE(IsWritten(game, {1, 4}));
+  EXPECT_FALSE(IsWritten(game, {1, 5}));
+  EXPECT_FALSE(IsWritten(game, {2, 1}));
+  EXPECT_TRUE(IsWritten(game, {0, 9}));
+
+  game.TailRemoved = true;
+  EXPECT_EQ(BoardCellAt(game, 2, 5).Look, CellLook::Struck);
+  EXPECT_TRUE(IsWritten(game, {1, 9}));
+}
 
 TEST(CursorInView, ComesToTheNearestRowInView) {
   EXPECT_EQ(CursorInView({5, 3}, 0, 40), (CellRef{5, 3}));

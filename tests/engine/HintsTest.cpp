@@ -87,10 +87,12 @@ TEST_F(HintsTest, HintsThatFindPairsAreRationedPerGame) {
     const std::int32_t allowance = 5 * level + 1;
     for (std::int32_t hint = 1; hint <= allowance; ++hint) {
       ASSERT_TRUE(game.Controls.N7Enabled) << "level " << level << " hint " << hint;
+      EXPECT_EQ(game.HintsLeft(), allowance - hint + 1);
       game.N7Click();
       EXPECT_EQ(game.HintsGiven, hint);
     }
     EXPECT_FALSE(game.Controls.N7Enabled) << "level " << level;
+    EXPECT_EQ(game.HintsLeft(), 0);
 
     // Only a new game gives the allowance back.
     game.Button221Enter();

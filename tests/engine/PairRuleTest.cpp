@@ -16,37 +16,45 @@ struct PairCase {
   std::vector<CellRef> struckBefore;
   CellRef a;
   CellRef b;
-  bool pair;
+  PairFault fault;  // None for a pair
 };
 
 // Cells are written {row, column}, rows from 0, on the level-1 opening.
+using F = PairFault;
 const std::vector<PairCase> LevelOneCases{
-    {"equal, one column, neighbouring rows", {}, {0, 1}, {1, 1}, true},
-    {"add to ten across a row end", {}, {0, 9}, {1, 1}, true},
-    {"equal neighbours in one row", {}, {1, 1}, {1, 2}, true},
-    {"add to ten, one column, neighbouring rows", {}, {1, 9}, {2, 9}, true},
-    {"add to ten with seven digits between in the row", {}, {0, 1}, {0, 9}, false},
-    {"equal but digits between in reading order, columns differ", {}, {0, 2}, {1, 4}, false},
-    {"digits neither equal nor adding to ten", {}, {0, 3}, {0, 5}, false},
-    {"no match after a strike", {{0, 9}, {1, 1}}, {0, 8}, {1, 2}, false},
-    {"match, but digits still between", {{0, 9}, {1, 1}}, {0, 8}, {1, 4}, false},
+    {"equal, one column, neighbouring rows", {}, {0, 1}, {1, 1}, F::None},
+    {"add to ten across a row end", {}, {0, 9}, {1, 1}, F::None},
+    {"equal neighbours in one row", {}, {1, 1}, {1, 2}, F::None},
+    {"add to ten, one column, neighbouring rows", {}, {1, 9}, {2, 9}, F::None},
+    {"add to ten with seven digits between in the row", {}, {0, 1}, {0, 9}, F::NotNeighbours},
+    {"equal but digits between in reading order, columns differ",
+     {},
+     {0, 2},
+     {1, 4},
+     F::NotNeighbours},
+    {"digits neither equal nor adding to ten", {}, {0, 3}, {0, 5}, F::DigitsDiffer},
+    {"no match after a strike", {{0, 9}, {1, 1}}, {0, 8}, {1, 2}, F::DigitsDiffer},
+    {"no match and not neighbours either", {}, {0, 3}, {2, 4}, F::DigitsDiffer},
+    {"match, but digits still between", {{0, 9}, {1, 1}}, {0, 8}, {1, 4}, F::NotNeighbours},
     {"match across rows once everything between is struck",
      {{0, 9}, {1, 1}, {1, 2}, {1, 3}},
      {0, 8},
      {1, 4},
-     true},
-    {"equal in one column with a digit between", {}, {0, 9}, {2, 9}, false},
-    {"equal in one column once the digit between is struck", {{1, 9}}, {0, 9}, {2, 9}, true},
+     F::None},
+    {"equal in one column with a digit between", {}, {0, 9}, {2, 9}, F::NotNeighbours},
+    {"equal in one column once the digit between is struck", {{1, 9}}, {0, 9}, {2, 9}, F::None},
 };
 
+// The rule and the reason it gives for a refusal, both ways round.
 TEST(PairRuleTest, LevelOneOpeningExamples) {
   for (const PairCase& c : LevelOneCases) {
     SheetRows sheet = LevelOneOpening;
     for (const CellRef& struck : c.struckBefore) {
       sheet[struck.Row][struck.Col - 1] = 0;
     }
-    EXPECT_EQ(PairPasses(sheet, c.a, c.b), c.pair) << c.what;
-    EXPECT_EQ(PairPasses(sheet, c.b, c.a), c.pair) << c.what << ", cells exchanged";
+    EXPECT_EQ(PairFaultOf(sheet, c.a, c.b), c.fault) << c.what;
+    EXPECT_EQ(PairFaultOf(sheet, c.b, c.a), c.fault) << c.what << ", cells exchanged";
+    EXPECT_EQ(PairPasses(sheet, c.a, c.b), c.fault == F::None) << c.what;
   }
 }
 

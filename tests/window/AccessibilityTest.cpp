@@ -604,6 +604,9 @@ class AccessibilityTest : public FormFixture {
     key("the top", Qt::Key_Up, "Первая строка");
     key("right", Qt::Key_Right, "2, столбец 2");
     key("chosen", Qt::Key_Space, "Выбрана 2");
+    key("left to a struck cell", Qt::Key_Left, "зачёркнута, столбец 1");
+    key("a struck cell, a cell chosen", Qt::Key_Space, "Здесь нет цифры");
+    key("back to the chosen cell", Qt::Key_Right, "2 выбрана, столбец 2");
     key("the same cell again", Qt::Key_Space, "Уже выбрана");
     key("right", Qt::Key_Right, "3, столбец 3");
     key("left to the pending cell", Qt::Key_Left, "2 выбрана, столбец 2");
@@ -636,6 +639,17 @@ class AccessibilityTest : public FormFixture {
     ctrl("the sheet's start", Qt::Key_Home, "9, строка 1");
     ctrl("the sheet's end", Qt::Key_End, "9, строка 6");
 
+    // A strike that leaves one row is no won game.
+    ShowSheet(*Form, {QStringLiteral("190000000"), QStringLiteral("123456789")}, 0);
+    Form->SetKeyboardPlay(true);
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    PressKey(Qt::Key_Home);
+    heardNews();
+    key("chosen", Qt::Key_Space, "Выбрана 1");
+    key("right", Qt::Key_Right, "9, столбец 2");
+    key("a row removed", Qt::Key_Space,
+        "Вычеркнуты 1 и 9. Убрана строка 1. Пар: 1, строк: 1. Пар больше нет");
+
     // The end of a game: a sheet of one pair.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
     Form->SetKeyboardPlay(true);
@@ -646,6 +660,32 @@ class AccessibilityTest : public FormFixture {
     key("right", Qt::Key_Right, "9, столбец 2");
     key("the won game", Qt::Key_Space, "Вычеркнуты 1 и 9. Убрана строка 1. Победа! Лист пуст");
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // After a box the board tells the cursor's cell again: after the hint's box, the first cell of
+  // the pair it names. Switching the keyboard play off and on is told.
+  void AfterABoxTheCursorIsToldAgain() {
+    Form->SetKeyboardPlay(true);
+    ChooseMenuItem(*Form, "A1", "N2");
+    QCoreApplication::processEvents();
+    HeardEvents().clear();
+    {
+      const BoxAnswerer boxes(*Form);
+      PressKey(Qt::Key_F3);
+      QTRY_COMPARE(boxes.Seen().size(), std::size_t{1});
+    }
+    ActivateWindowOf(Form.get());
+    QTRY_COMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+                 QStringList{QStringLiteral("NewsLine: 1, строка 1, столбец 1")});
+    HeardEvents().clear();
+    QAction* item = Form->findChild<QAction*>(QStringLiteral("N17"));
+    item->trigger();
+    QTRY_COMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+                 QStringList{QStringLiteral("NewsLine: Игра с клавиатуры выключена")});
+    HeardEvents().clear();
+    item->trigger();
+    QTRY_COMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+                 QStringList{QStringLiteral("NewsLine: Игра с клавиатуры включена")});
   }
 
   // News of a command run while the window is not active (as when a dialog has just closed)

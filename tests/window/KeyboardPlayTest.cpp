@@ -3,10 +3,12 @@
 // never act, and the window without it exactly as before.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
 #include "WindowTestKit.h"
+#include "window/controls/BoardCursorFrame.h"
 #include "window/controls/CellButton.h"
 
 namespace tsifrel::test {
@@ -64,6 +66,15 @@ class KeyboardPlayTest : public FormFixture {
     add("page up", 10, {25, 5}, Qt::Key_PageUp, none, {5, 5}, 5);
     add("page down", 10, {12, 5}, Qt::Key_PageDown, none, {32, 5}, 13);
     add("right onto a struck cell", 10, {11, 1}, Qt::Key_Right, none, {11, 2}, 10);
+    // The letter keys jump to the next and previous standing digit, under a Latin and a Russian
+    // layout alike (Т and З are the keys of N and P).
+    add("N: the next digit past struck cells", 10, {11, 1}, Qt::Key_N, none, {12, 1}, 10);
+    add("Т: the next digit", 10, {11, 1}, Qt::Key(0x0422), none, {12, 1}, 10);
+    add("P: the previous digit past struck cells", 10, {12, 1}, Qt::Key_P, none, {11, 1}, 10);
+    add("З: the previous digit", 10, {12, 1}, Qt::Key(0x0417), none, {11, 1}, 10);
+    add("N: the next digit past the view", 10, {29, 9}, Qt::Key_N, none, {30, 1}, 11);
+    add("N: none after the last", 20, {39, 9}, Qt::Key_N, none, {39, 9}, 20);
+    add("R: the row read, the cursor stays", 10, {12, 5}, Qt::Key_R, none, {12, 5}, 10);
   }
 
   void KeysMoveTheCursorAndTheView() {
@@ -96,7 +107,13 @@ class KeyboardPlayTest : public FormFixture {
     }
     QCOMPARE(Form->Cursor(), (CellRef{fromRow, fromCol}));
     const QStringList sheet = SheetText(game);
-    PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    if (key > 0xff) {
+      // A Russian letter, its text the small letter, as a Russian layout sends it.
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                          QString(QChar(key)).toLower(), Qt::KeyboardModifiers(modifiers));
+    } else {
+      PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    }
     QCOMPARE(Form->Cursor(), (CellRef{toRow, toCol}));
     QCOMPARE(game.TopRow, topRowAfter);
     QCOMPARE(SheetText(game), sheet);
@@ -121,6 +138,119 @@ class KeyboardPlayTest : public FormFixture {
     QCOMPARE(game.PairsStruck(), 1);
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(game.PairsStruck(), 0);
+  }
+
+  // Space and Enter on Отменить ход undo a move, as Ctrl+Z and Alt+U do on the board; the keys
+  // go back to the board.
+  void UndoByEveryKey_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Space on Отменить ход") << QStringLiteral("space");
+    QTest::newRow("Enter on Отменить ход") << QStringLiteral("enter");
+    QTest::newRow("Ctrl+Z") << QStringLiteral("ctrl+z");
+    QTest::newRow("Alt+U") << QStringLiteral("alt+u");
+  }
+
+  void UndoByEveryKey() {
+    QFETCH(QString, way);
+    StartKeyboardPlay({QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+    const Game& game = Form->GameState();
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Space);
+    QCOMPARE(game.PairsStruck(), 1);
+    if (way == QLatin1String("space") || way == QLatin1String("enter")) {
+      PressKey(Qt::Key_Tab);
+      QCOMPARE(FocusName(), QStringLiteral("BitBtn1"));
+      PressKey(way == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+    } else if (way == QLatin1String("ctrl+z")) {
+      PressKey(Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      // Through the window, as the window system delivers keys, so that Alt reaches the access
+      // key's shortcut.
+      QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), Qt::Key_U, QStringLiteral("u"),
+                          Qt::AltModifier);
+    }
+    QCOMPARE(game.PairsStruck(), 0);
+    QCOMPARE(FocusName(), QStringLiteral("Panel1"));
+  }
+
+  // F3 gives the hint; its box says what it says without the keyboard play, and when it closes
+  // the cursor stands on the first cell the hint names, the board holding the keys.
+  void F3GivesTheHintAndTheCursorGoesToItsFirstCell() {
+    // Rows without a pair but for the two 5s of row 34.
+    QStringList rows;
+    for (int row = 0; row < 40; ++row) {
+      rows << (row % 2 == 0 ? QStringLiteral("121212121") : QStringLiteral("343434343"));
+    }
+    rows[33] = QStringLiteral("553636363");
+    StartKeyboardPlay(rows, 0);
+    const BoxAnswerer boxes(*Form);
+    PressKey(Qt::Key_F3);
+    QTRY_COMPARE(boxes.Seen().size(), std::size_t{1});
+    QCOMPARE(boxes.Seen().front().Caption, QStringLiteral("Подсказка"));
+    QVERIFY(boxes.Seen().front().Text.contains(QStringLiteral("1 кнопка 34-1, 2 кнопка 34-2")));
+    QTRY_COMPARE(FocusName(), QStringLiteral("Panel1"));
+    QCOMPARE(Form->Cursor(), (CellRef{33, 1}));
+    QVERIFY(Form->GameState().TopRow <= 33 && Form->GameState().TopRow + ViewRowCount > 33);
+    PressKey(Qt::Key_Right);
+    QCOMPARE(Form->Cursor(), (CellRef{33, 2}));
+  }
+
+  // A click in the keyboard play takes the keyboard cursor to the clicked cell, whether the click
+  // chose it, struck a pair with it or found no partner, on a sheet of one row too: the next key
+  // goes on from there.
+  void AClickTakesTheCursorAlong_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("firstCol");
+    QTest::addColumn<int>("secondRow");
+    QTest::addColumn<int>("secondCol");
+    const QStringList twoRows{QStringLiteral("123456789"), QStringLiteral("100000009")};
+    QTest::newRow("a first choice") << twoRows << 0 << 0 << 1 << 3;
+    QTest::newRow("a strike") << twoRows << 1 << 1 << 2 << 1;
+    QTest::newRow("no pair") << twoRows << 1 << 2 << 2 << 9;
+    QTest::newRow("one row") << QStringList{QStringLiteral("123456789")} << 0 << 0 << 1 << 6;
+  }
+
+  void AClickTakesTheCursorAlong() {
+    QFETCH(QStringList, rows);
+    QFETCH(int, firstRow);
+    QFETCH(int, firstCol);
+    QFETCH(int, secondRow);
+    QFETCH(int, secondCol);
+    StartKeyboardPlay(rows, 0);
+    if (firstRow > 0) {
+      Click(CellButtonAt(*Form, firstRow, firstCol));
+    }
+    Click(CellButtonAt(*Form, secondRow, secondCol));
+    QCOMPARE(Form->Cursor(), (CellRef{secondRow - 1, secondCol}));
+    PressKey(Qt::Key_Home);
+    QCOMPARE(Form->Cursor(), (CellRef{secondRow - 1, 1}));
+  }
+
+  // The settings panel's controls are stops of the keyboard play's Tab order while it is shown,
+  // its OK button among them; the cursor's frame shows only while the board holds the keys.
+  void TheTabOrderTakesInTheSettingsPanelAndTheFrameFollowsTheBoard() {
+    StartKeyboardPlay({QStringLiteral("123456789")}, 0);
+    QWidget* frame = nullptr;
+    for (QWidget* child : Form->findChildren<QWidget*>()) {
+      frame = dynamic_cast<BoardCursorFrame*>(child) != nullptr ? child : frame;
+    }
+    QVERIFY(frame != nullptr);
+    QVERIFY(frame->isVisible());
+    ChooseMenuItem(*Form, "N1", "N14");
+    QCOMPARE(FocusName(), QStringLiteral("BitBtn3"));
+    QVERIFY(!frame->isVisible());
+    QStringList stops;
+    for (const bool forward : {false, true, true}) {
+      PressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab,
+               forward ? Qt::NoModifier : Qt::ShiftModifier);
+      stops << FocusName();
+      QCOMPARE(frame->isVisible(), FocusName() == QStringLiteral("Panel1"));
+    }
+    // Leaving the panel for the board closes it.
+    QCOMPARE(stops, (QStringList{"RadioButton2", "BitBtn3", "Panel1"}));
+    QVERIFY(Control(*Form, QStringLiteral("Panel8"))->isHidden());
   }
 
   // Tab goes board, BitBtn1 (when enabled), Button221, board; no entry acts. Space on Button221

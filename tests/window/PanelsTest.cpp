@@ -52,6 +52,19 @@ class PanelsTest : public FormFixture {
     QVERIFY(viewer->isVisible());
   }
 
+  // The help has a section on the keyboard play that names every one of its keys.
+  void HelpListsTheKeyboardPlaysKeys() {
+    PressKey(Qt::Key_F1);
+    auto* viewer = Form->findChild<HelpViewer*>();
+    const QString help = viewer->ShownText();
+    viewer->close();
+    for (const char* key : {"Игра с клавиатуры", "Home, End", "Ctrl+Home, Ctrl+End",
+                            "Page Up, Page Down", "N (Т)", "P (З)", "R (К)", "Пробел или Enter",
+                            "Ctrl+Z или Alt+U", "F2", "F3"}) {
+      QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+    }
+  }
+
   void MailLink() {
     MailClient client;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &client, "Open");

@@ -38,29 +38,27 @@ void TForm1::CreateMenu() {
   barStyle->setParent(bar);
   bar->setStyle(barStyle);
 
-  QMenu* a1 = AddMenu(bar, "A1", QStringLiteral("Игра"));
-  connect(AddItem(a1, "N2", QStringLiteral("Новая игра")), &QAction::triggered, this,
-          &TForm1::N2Click);
+  QMenu* a1 = AddMenu(bar, "A1", tr("Игра"));
+  connect(AddItem(a1, "N2", tr("Новая игра")), &QAction::triggered, this, &TForm1::N2Click);
   AddSeparator(a1, "N5");
-  QAction* n3 = AddItem(a1, "N3", QStringLiteral("Открыть"));
+  QAction* n3 = AddItem(a1, "N3", tr("Открыть"));
   n3->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   connect(n3, &QAction::triggered, this, &TForm1::N3Click);
-  QAction* n4 = AddItem(a1, "N4", QStringLiteral("Сохранить"));
+  QAction* n4 = AddItem(a1, "N4", tr("Сохранить"));
   n4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   connect(n4, &QAction::triggered, this, &TForm1::N4Click);
   AddSeparator(a1, "N8");
-  connect(AddItem(a1, "N6", QStringLiteral("Выход")), &QAction::triggered, this, &TForm1::N6Click);
+  connect(AddItem(a1, "N6", tr("Выход")), &QAction::triggered, this, &TForm1::N6Click);
 
-  QMenu* n1 = AddMenu(bar, "N1", QStringLiteral("Свойства"));
-  connect(AddItem(n1, "N14", QStringLiteral("Параметры")), &QAction::triggered, this,
-          &TForm1::N14Click);
+  QMenu* n1 = AddMenu(bar, "N1", tr("Свойства"));
+  connect(AddItem(n1, "N14", tr("Параметры")), &QAction::triggered, this, &TForm1::N14Click);
   AddSeparator(n1, "N13");
   auto* levels = new QActionGroup(this);
   levels->setObjectName(QStringLiteral("LevelGroup"));
   levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   constexpr std::array<const char*, MaxLevel> levelNames{"N16", "N21", "N31", "N41", "N51"};
   for (int level = MinLevel; level <= MaxLevel; ++level) {
-    QAction* item = AddItem(n1, levelNames[level - 1], QStringLiteral("Уровень %1").arg(level));
+    QAction* item = AddItem(n1, levelNames[level - 1], tr("Уровень %1").arg(level));
     item->setCheckable(true);
     item->setActionGroup(levels);
     connect(item, &QAction::triggered, this, [this, level] { LevelItemClick(level); });
@@ -68,20 +66,19 @@ void TForm1::CreateMenu() {
   }
   LevelItems[0]->setChecked(true);
   AddSeparator(n1, "N15");
-  KeyboardPlayItem = AddItem(n1, "N17", QStringLiteral("Игра с клавиатуры"));
+  KeyboardPlayItem = AddItem(n1, "N17", tr("Игра с клавиатуры"));
   KeyboardPlayItem->setCheckable(true);
   connect(KeyboardPlayItem, &QAction::triggered, this, &TForm1::SetKeyboardPlay);
 
-  QMenu* n9 = AddMenu(bar, "N9", QStringLiteral("Справка"));
-  QAction* n10 = AddItem(n9, "N10", QStringLiteral("Помощь"));
+  QMenu* n9 = AddMenu(bar, "N9", tr("Справка"));
+  QAction* n10 = AddItem(n9, "N10", tr("Помощь"));
   n10->setShortcut(QKeySequence(Qt::Key_F1));
   n10->setShortcutContext(Qt::WindowShortcut);
   connect(n10, &QAction::triggered, this, &TForm1::N10Click);
   AddSeparator(n9, "N11");
-  connect(AddItem(n9, "N12", QStringLiteral("О программе")), &QAction::triggered, this,
-          &TForm1::N12Click);
+  connect(AddItem(n9, "N12", tr("О программе")), &QAction::triggered, this, &TForm1::N12Click);
 
-  N7 = bar->addAction(QStringLiteral("Подсказка"));
+  N7 = bar->addAction(tr("Подсказка"));
   N7->setObjectName(QStringLiteral("N7"));
   connect(N7, &QAction::triggered, this, &TForm1::N7Click);
 }

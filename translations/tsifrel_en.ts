@@ -86,7 +86,7 @@
         <translation>Saved games (*.sav)</translation>
     </message>
     <message>
-        <location filename="../window/dialogs/SavedGameDialogs.cpp" line="44"/>
+        <location filename="../window/dialogs/SavedGameDialogs.cpp" line="45"/>
         <source>Файл %1 не существует.
 Создать его?</source>
         <translation>The file %1 does not exist.
@@ -190,7 +190,7 @@ Create it?</translation>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="198"/>
         <source>ПОБЕДА</source>
-        <translation>VICTORY</translation>
+        <translation>WINNER</translation>
     </message>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="201"/>
@@ -198,9 +198,9 @@ Create it?</translation>
 БЕ
 ДА</source>
         <extracomment>The victory banner: the word of the banner&apos;s name on three lines of very large letters, about two letters a line.</extracomment>
-        <translation>VIC
-TO
-RY</translation>
+        <translation>WI
+NN
+ER</translation>
     </message>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="212"/>
@@ -222,7 +222,7 @@ RY</translation>
         <extracomment>The author, on the three lines under &quot;Автор программы&quot;.</extracomment>
         <translation>The
 Tsifrel
-team</translation>
+project team</translation>
     </message>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="229"/>
@@ -284,69 +284,72 @@ style</translation>
         <translation>New Game</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="45"/>
+        <location filename="../window/form/FormMenu.cpp" line="44"/>
         <source>Открыть</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="48"/>
+        <location filename="../window/form/FormMenu.cpp" line="47"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="52"/>
+        <location filename="../window/form/FormMenu.cpp" line="51"/>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="54"/>
+        <location filename="../window/form/FormMenu.cpp" line="53"/>
         <source>Свойства</source>
         <translation>Options</translation>
     </message>
     <message>
         <location filename="../window/form/FormMenu.cpp" line="55"/>
         <source>Параметры</source>
+        <extracomment>The menu item that shows the panel of the board&apos;s background (a picture or a grid).</extracomment>
         <translation>Background</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="63"/>
+        <location filename="../window/form/FormMenu.cpp" line="62"/>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="71"/>
+        <location filename="../window/form/FormMenu.cpp" line="70"/>
         <source>Игра с клавиатуры</source>
         <translation>Keyboard Play</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="75"/>
+        <location filename="../window/form/FormMenu.cpp" line="74"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
         <location filename="../window/form/FormMenu.cpp" line="76"/>
         <source>Помощь</source>
+        <extracomment>The menu item that opens the help page (F1).</extracomment>
         <translation>Contents</translation>
     </message>
     <message>
         <location filename="../window/form/FormMenu.cpp" line="84"/>
         <source>Подсказка</source>
+        <extracomment>A command on the menu bar itself: how many pairs can be struck and where the first is.</extracomment>
         <translation>Hint</translation>
     </message>
     <message>
         <location filename="../window/form/FormPanels.cpp" line="79"/>
-        <location filename="../window/form/FormPanels.cpp" line="85"/>
+        <location filename="../window/form/FormPanels.cpp" line="86"/>
         <location filename="../window/form/Unit1.cpp" line="383"/>
         <source>Цифрель</source>
         <translation>Tsifrel</translation>
     </message>
     <message>
-        <location filename="../window/form/FormPanels.cpp" line="79"/>
+        <location filename="../window/form/FormPanels.cpp" line="80"/>
         <source>Не удалось загрузить картинку %1: это не файл.</source>
         <translation>Could not load the picture %1: it is not a file.</translation>
     </message>
     <message>
-        <location filename="../window/form/FormPanels.cpp" line="86"/>
+        <location filename="../window/form/FormPanels.cpp" line="87"/>
         <source>Не удалось загрузить картинку %1: %2</source>
         <translation>Could not load the picture %1: %2</translation>
     </message>

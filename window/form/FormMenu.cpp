@@ -51,6 +51,7 @@ void TForm1::CreateMenu() {
   connect(AddItem(a1, "N6", tr("Выход")), &QAction::triggered, this, &TForm1::N6Click);
 
   QMenu* n1 = AddMenu(bar, "N1", tr("Свойства"));
+  //: The menu item that shows the panel of the board's background (a picture or a grid).
   connect(AddItem(n1, "N14", tr("Параметры")), &QAction::triggered, this, &TForm1::N14Click);
   AddSeparator(n1, "N13");
   auto* levels = new QActionGroup(this);
@@ -71,6 +72,7 @@ void TForm1::CreateMenu() {
   connect(KeyboardPlayItem, &QAction::triggered, this, &TForm1::SetKeyboardPlay);
 
   QMenu* n9 = AddMenu(bar, "N9", tr("Справка"));
+  //: The menu item that opens the help page (F1).
   QAction* n10 = AddItem(n9, "N10", tr("Помощь"));
   n10->setShortcut(QKeySequence(Qt::Key_F1));
   n10->setShortcutContext(Qt::WindowShortcut);
@@ -78,6 +80,7 @@ void TForm1::CreateMenu() {
   AddSeparator(n9, "N11");
   connect(AddItem(n9, "N12", tr("О программе")), &QAction::triggered, this, &TForm1::N12Click);
 
+  //: A command on the menu bar itself: how many pairs can be struck and where the first is.
   N7 = bar->addAction(tr("Подсказка"));
   N7->setObjectName(QStringLiteral("N7"));
   connect(N7, &QAction::triggered, this, &TForm1::N7Click);

@@ -16,7 +16,7 @@
     <message>
         <location filename="../engine/Hints.cpp" line="14"/>
         <source>Существует как минимум %1 разных вариантов совпадений! Первое совпадение имеет следующие координаты: 1 кнопка %2-%3, 2 кнопка %4-%5</source>
-        <translation>There are at least %1 different matches! The first match has these coordinates: button 1 %2-%3, button 2 %4-%5</translation>
+        <translation>There are at least %1 different matches! The first match has these coordinates: first button %2-%3, second button %4-%5</translation>
     </message>
 </context>
 <context>

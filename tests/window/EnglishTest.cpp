@@ -143,7 +143,7 @@ class EnglishTest : public FormFixture {
     QCOMPARE(answerer.Seen().front().Caption, QStringLiteral("Hint"));
     QCOMPARE(answerer.Seen().front().Text,
              QStringLiteral("There are at least 8 different matches! The first match has these "
-                            "coordinates: button 1 1-1, button 2 2-1"));
+                            "coordinates: first button 1-1, second button 2-1"));
     QCOMPARE(answerer.Seen().front().Buttons, QStringList({"OK"}));
   }
 

@@ -197,7 +197,7 @@ Create it?</translation>
         <source>ПО
 БЕ
 ДА</source>
-        <extracomment>The victory banner: the word of the banner&apos;s name on three lines of very large letters, about two letters a line.</extracomment>
+        <extracomment>The victory banner: its name above (ПОБЕДА) on three lines of very large letters, about two letters a line.</extracomment>
         <translation>WI
 NN
 ER</translation>

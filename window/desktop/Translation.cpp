@@ -1,6 +1,7 @@
 #include "window/desktop/Translation.h"
 
 #include <clocale>
+#include <memory>
 #include <utility>
 
 #include <QCoreApplication>
@@ -35,6 +36,10 @@ QString LanguageOf(const QString& name) {
   return name.section(QLatin1Char('_'), 0, 0);
 }
 
+bool IsRussian(const QString& locale) {
+  return LanguageOf(WithoutCodeset(locale)) == QLatin1String("ru");
+}
+
 bool IsCLocale(const QString& name) {
   const QString bare = WithoutCodeset(name);
   return bare.isEmpty() || bare == QLatin1String("C") || bare == QLatin1String("POSIX");
@@ -51,19 +56,20 @@ std::optional<QString> TranslationFor(const QString& language, const QStringList
   return std::nullopt;
 }
 
+// Installs the translation `file` from `folder` as the application's child named `name`, in place
+// of the one installed under that name before; with no file, or one that does not load, only the
+// earlier one goes. A translator uninstalls itself when it is destroyed.
 void ReplaceTranslator(QCoreApplication& application, const char* name, const QString& file,
                        const QString& folder) {
-  delete application.findChild<QTranslator*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-  if (file.isEmpty()) {
+  const std::unique_ptr<QTranslator> earlier(
+      application.findChild<QTranslator*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+  auto translator = std::make_unique<QTranslator>();
+  translator->setObjectName(QLatin1String(name));
+  if (file.isEmpty() || !translator->load(file, folder)) {
     return;
   }
-  auto* translator = new QTranslator(&application);
-  translator->setObjectName(QLatin1String(name));
-  if (translator->load(file, folder)) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
+  translator->setParent(&application);
+  QCoreApplication::installTranslator(translator.release());
 }
 
 }  // namespace
@@ -78,12 +84,9 @@ QStringList BuiltInTranslations() {
 }
 
 QString ChooseLanguage(const LocaleEnvironment& environment, const QStringList& translations) {
-  QString messages = environment.LcAll;
-  for (const QString& next : {environment.LcMessages, environment.Lang}) {
-    if (messages.isEmpty()) {
-      messages = next;
-    }
-  }
+  const QString messages = !environment.LcAll.isEmpty()        ? environment.LcAll
+                           : !environment.LcMessages.isEmpty() ? environment.LcMessages
+                                                               : environment.Lang;
   if (IsCLocale(messages)) {
     return {};
   }
@@ -92,8 +95,7 @@ QString ChooseLanguage(const LocaleEnvironment& environment, const QStringList& 
           ? QStringList{messages}
           : environment.Language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   for (const QString& language : preferred) {
-    if (LanguageOf(WithoutCodeset(language)).compare(QLatin1String("ru"), Qt::CaseInsensitive) ==
-        0) {
+    if (IsRussian(language)) {
       return {};
     }
     if (const auto translation = TranslationFor(language, translations)) {

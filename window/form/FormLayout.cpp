@@ -196,8 +196,8 @@ void TForm1::CreateBanner() {
   Panel6 = MakePanel(Client_, "Panel6", QRect(35, 25, 135, 300));
   Panel6->SetBevels(Bevel::Lowered, Bevel::Raised, 2, 2);
   Panel6->setAccessibleName(tr("ПОБЕДА"));
-  //: The victory banner: the word of the banner's name on three lines of very large letters,
-  //: about two letters a line.
+  //: The victory banner: its name above (ПОБЕДА) on three lines of very large letters, about
+  //: two letters a line.
   const QStringList banner = LinesOf(tr("ПО\nБЕ\nДА"), 3);
   const QFont big = LayoutFont(80, Bold);
   MakeLabel(Panel6, "Label5", banner[0], QRect(6, 8, 123, 100), big, Red);

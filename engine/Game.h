@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "Controls.h"
@@ -154,7 +153,7 @@ class Game {
   // After a saved game that failed its check: the sheet and both counters are emptied, the
   // message tells the player, and then no game is in progress (Button221, BitBtn1 and UpDown1
   // disabled). The board is not repainted; the History, TopRow, Level and the level items stay.
-  void EndGameAfterFailedCheck(std::string_view caption, std::string_view text);
+  void EndGameAfterFailedCheck(const UiText& caption, const UiText& text);
 
   // ---- Setting up a position directly (tests, benchmarks) ----
   // After the caller has put a position into the state (Sheet, LastRowFill, TopRow, ...): makes

@@ -50,7 +50,7 @@ void Game::LoadPosition(GamePosition position) {
 }
 
 // Level stays as it was, in step with the marked level item.
-void Game::EndGameAfterFailedCheck(std::string_view caption, std::string_view text) {
+void Game::EndGameAfterFailedCheck(const UiText& caption, const UiText& text) {
   Sheet.clear();
   LastRowFill = 0;
   Controls.Label2.clear();

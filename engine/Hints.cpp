@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Game.h"
 #include "HintSearch.h"
@@ -7,8 +9,13 @@
 namespace tsifrel {
 namespace {
 
-constexpr std::string_view HintCaption = "Подсказка";
-constexpr std::string_view NoPairsText = "Совпадений нет!";
+// The hint's texts, in the translators' context "Hints".
+constexpr const char* HintCaption = QT_TRANSLATE_NOOP("Hints", "Подсказка");
+constexpr const char* NoPairsText = QT_TRANSLATE_NOOP("Hints", "Совпадений нет!");
+constexpr const char* PairsText = QT_TRANSLATE_NOOP(
+    "Hints",
+    "Существует как минимум %1 разных вариантов совпадений! Первое совпадение имеет следующие "
+    "координаты: 1 кнопка %2-%3, 2 кнопка %4-%5");
 
 // The hint stays available while no more than this many hints have found a pair, so a game
 // allows one more than that.
@@ -16,12 +23,19 @@ constexpr std::int32_t HintAllowance(std::int32_t level) {
   return 5 * level;
 }
 
-std::string HintText(const HintResult& found) {
+UiText HintsText(const char* source, std::vector<std::string> arguments = {}) {
+  return {"Hints", source, std::move(arguments)};
+}
+
+// The count and the first pair's cells, rows counted from 1.
+UiText HintText(const HintResult& found) {
+  if (found.Count == 0) {
+    return HintsText(NoPairsText);
+  }
   const auto& [first, second] = *found.First;
-  return "Существует как минимум " + std::to_string(found.Count) +
-         " разных вариантов совпадений! Первое совпадение имеет следующие координаты: 1 кнопка " +
-         std::to_string(first.Row + 1) + "-" + std::to_string(first.Col) + ", 2 кнопка " +
-         std::to_string(second.Row + 1) + "-" + std::to_string(second.Col);
+  return HintsText(PairsText, {std::to_string(found.Count), std::to_string(first.Row + 1),
+                               std::to_string(first.Col), std::to_string(second.Row + 1),
+                               std::to_string(second.Col)});
 }
 
 }  // namespace
@@ -43,10 +57,10 @@ void Game::FindHints() {
   }
   const HintResult found = SearchPairs(Sheet);
   // The text is made before anything changes: making it may fail.
-  const std::string text = found.Count > 0 ? HintText(found) : std::string();
+  const UiText text = HintText(found);
   Controls.Panel5.clear();
   Applying = true;
-  Link_->Message(HintCaption, found.Count > 0 ? std::string_view(text) : NoPairsText);
+  Link_->Message(HintsText(HintCaption), text);
   if (found.Count == 0) {
     return;
   }

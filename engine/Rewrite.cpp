@@ -7,8 +7,10 @@
 namespace tsifrel {
 namespace {
 
-constexpr std::string_view FullSheetCaption = "Внимание!";
-constexpr std::string_view FullSheetText = "Лист заполнен до предела: переписать цифры нельзя.";
+// The refusal at the sheet's cap, in the translators' context "Rewrite".
+constexpr const char* FullSheetCaption = QT_TRANSLATE_NOOP("Rewrite", "Внимание!");
+constexpr const char* FullSheetText =
+    QT_TRANSLATE_NOOP("Rewrite", "Лист заполнен до предела: переписать цифры нельзя.");
 
 // Writes the first `digits` digits of the cells, in reading order, to the cells from `to` on,
 // all of which lie after those digits. Each cell read is written at `to`, which moves on only
@@ -45,7 +47,7 @@ void Game::Button221Enter() {
   const std::int64_t rowsAfter = rowsBefore + (fill + digits - 1) / ColumnCount;
 
   if (rowsAfter > MaxRows) {
-    Link_->Message(FullSheetCaption, FullSheetText);
+    Link_->Message({"Rewrite", FullSheetCaption, {}}, {"Rewrite", FullSheetText, {}});
     return;
   }
 

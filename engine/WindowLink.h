@@ -2,7 +2,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
+
+#include "UiText.h"
 
 namespace tsifrel {
 
@@ -22,11 +23,12 @@ class WindowLink {
   // keyboard focus on Panel5.
   virtual void BoardShown() = 0;
 
-  // A modal box with OK and no icon, owned by the main window.
-  virtual void Message(std::string_view caption, std::string_view text) = 0;
+  // A modal box with OK and no icon, owned by the main window, its caption and text in the
+  // player's language.
+  virtual void Message(const UiText& caption, const UiText& text) = 0;
 
   // A modal box with Yes (the default) and No, no icon.
-  virtual Answer Question(std::string_view caption, std::string_view text) = 0;
+  virtual Answer Question(const UiText& caption, const UiText& text) = 0;
 
   // The save and open dialogs, starting in the given folder; nullopt when cancelled.
   virtual std::optional<std::filesystem::path> ChooseSaveFile(
@@ -40,8 +42,8 @@ class WindowLink {
 class NoWindow final : public WindowLink {
  public:
   void BoardShown() override {}
-  void Message(std::string_view, std::string_view) override {}
-  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
+  void Message(const UiText&, const UiText&) override {}
+  Answer Question(const UiText&, const UiText&) override { return Answer::No; }
   std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
     return std::nullopt;
   }

@@ -8,12 +8,18 @@
 namespace tsifrel {
 namespace {
 
-constexpr auto SavePromptCaption = "Внимание";
-constexpr auto SavePromptText = "Сохранить данную игру?";
-constexpr auto LoadErrorCaption = "Внимание!";
-constexpr auto FailedCheckText =
-    "Данный файл испорчен физическим лицом или сбоем программы, он будет удален!";
-constexpr auto UnreadableText = "Данный файл испорчен или не существует!";
+// The texts of the commands, in the translators' context "SaveCommands".
+constexpr const char* SavePromptCaption = QT_TRANSLATE_NOOP("SaveCommands", "Внимание");
+constexpr const char* SavePromptText = QT_TRANSLATE_NOOP("SaveCommands", "Сохранить данную игру?");
+constexpr const char* LoadErrorCaption = QT_TRANSLATE_NOOP("SaveCommands", "Внимание!");
+constexpr const char* FailedCheckText = QT_TRANSLATE_NOOP(
+    "SaveCommands", "Данный файл испорчен физическим лицом или сбоем программы, он будет удален!");
+constexpr const char* UnreadableText =
+    QT_TRANSLATE_NOOP("SaveCommands", "Данный файл испорчен или не существует!");
+
+UiText CommandText(const char* source) {
+  return {"SaveCommands", source, {}};
+}
 
 }  // namespace
 
@@ -44,7 +50,7 @@ bool SaveCommands::OfferSave() {
   if (!Game_.GameInProgress()) {
     return true;
   }
-  switch (Link_.Question(SavePromptCaption, SavePromptText)) {
+  switch (Link_.Question(CommandText(SavePromptCaption), CommandText(SavePromptText))) {
     case Answer::Yes:
       // A cancelled save dialog backs out of the save the player asked for, and so out of what
       // would have thrown the unsaved game away.
@@ -88,11 +94,11 @@ void SaveCommands::RejectFailedCheck(const std::filesystem::path& file) {
     RejectUnreadable();
     return;
   }
-  Game_.EndGameAfterFailedCheck(LoadErrorCaption, FailedCheckText);
+  Game_.EndGameAfterFailedCheck(CommandText(LoadErrorCaption), CommandText(FailedCheckText));
 }
 
 void SaveCommands::RejectUnreadable() {
-  Link_.Message(LoadErrorCaption, UnreadableText);
+  Link_.Message(CommandText(LoadErrorCaption), CommandText(UnreadableText));
 }
 
 }  // namespace tsifrel

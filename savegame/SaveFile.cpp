@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <QFile>
 #include <QSaveFile>
@@ -22,9 +24,22 @@ QString FileName(const std::filesystem::path& file) {
   return QFile::decodeName(file.c_str());
 }
 
-[[noreturn]] void ThrowWriteFailure(const QString& fileName, const QString& reason) {
-  throw SaveFileError(
-      QStringLiteral("Не удалось записать файл \"%1\": %2").arg(fileName, reason).toStdString());
+// Why a file could not be written, in the translators' context "SaveFile": the system's reason
+// (%2), or one of the program's own, each a sentence of its own.
+constexpr const char* WriteFailure =
+    QT_TRANSLATE_NOOP("SaveFile", "Не удалось записать файл \"%1\": %2");
+constexpr const char* NoReaderFailure = QT_TRANSLATE_NOOP(
+    "SaveFile", "Не удалось записать файл \"%1\": из этого канала никто не читает");
+constexpr const char* PartialWriteFailure = QT_TRANSLATE_NOOP(
+    "SaveFile", "Не удалось записать файл \"%1\": он не принимает все данные сразу");
+
+[[noreturn]] void ThrowWriteFailure(const char* failure, const QString& fileName,
+                                    const QString& reason = {}) {
+  std::vector<std::string> arguments{fileName.toStdString()};
+  if (!reason.isNull()) {
+    arguments.push_back(reason.toStdString());
+  }
+  throw SaveFileError({"SaveFile", failure, std::move(arguments)});
 }
 
 QString SystemErrorText(int error) {
@@ -54,16 +69,16 @@ class Descriptor {
 void WriteReplacing(const QString& fileName, const std::string& bytes) {
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    ThrowWriteFailure(fileName, out.errorString());
+    ThrowWriteFailure(WriteFailure, fileName, out.errorString());
   }
   if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
       static_cast<qint64>(bytes.size())) {
     const QString reason = out.errorString();
     out.cancelWriting();
-    ThrowWriteFailure(fileName, reason);
+    ThrowWriteFailure(WriteFailure, fileName, reason);
   }
   if (!out.commit()) {
-    ThrowWriteFailure(fileName, out.errorString());
+    ThrowWriteFailure(WriteFailure, fileName, out.errorString());
   }
 }
 
@@ -74,19 +89,20 @@ void WriteInPlace(const std::filesystem::path& file, bool isPipe, const std::str
   const QString fileName = FileName(file);
   const Descriptor out(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (out.Get() < 0) {
-    ThrowWriteFailure(fileName, isPipe && errno == ENXIO
-                                    ? QStringLiteral("из этого канала никто не читает")
-                                    : SystemErrorText(errno));
+    if (isPipe && errno == ENXIO) {
+      ThrowWriteFailure(NoReaderFailure, fileName);
+    }
+    ThrowWriteFailure(WriteFailure, fileName, SystemErrorText(errno));
   }
   ssize_t written = 0;
   do {
     written = ::write(out.Get(), bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
   if (written < 0 && errno != EAGAIN) {
-    ThrowWriteFailure(fileName, SystemErrorText(errno));
+    ThrowWriteFailure(WriteFailure, fileName, SystemErrorText(errno));
   }
   if (written != static_cast<ssize_t>(bytes.size())) {
-    ThrowWriteFailure(fileName, QStringLiteral("он не принимает все данные сразу"));
+    ThrowWriteFailure(PartialWriteFailure, fileName);
   }
 }
 

@@ -3,16 +3,24 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "SaveCodec.h"
+#include "engine/UiText.h"
 
 namespace tsifrel {
 
-// An input/output failure while a saved game is written; what() is the text the window shows
-// in its error box.
+// An input/output failure while a saved game is written: Text() is what the window shows in its
+// error box, in the player's language; what() gives it in Russian.
 class SaveFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SaveFileError(UiText text)
+      : std::runtime_error(SourceText(text)), Text_(std::move(text)) {}
+
+  const UiText& Text() const { return Text_; }
+
+ private:
+  UiText Text_;
 };
 
 // Writes the position to the file. A regular file is written to a temporary file in the same

@@ -218,8 +218,8 @@ void BM_GrowToTheCap(benchmark::State& state) {
    public:
     int Messages = 0;
     void BoardShown() override {}
-    void Message(std::string_view, std::string_view) override { ++Messages; }
-    Answer Question(std::string_view, std::string_view) override { return Answer::No; }
+    void Message(const UiText&, const UiText&) override { ++Messages; }
+    Answer Question(const UiText&, const UiText&) override { return Answer::No; }
     std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
       return std::nullopt;
     }

@@ -20,8 +20,8 @@ class OneFileWindow final : public WindowLink {
  public:
   explicit OneFileWindow(fs::path file) : File_(std::move(file)) {}
   void BoardShown() override {}
-  void Message(std::string_view, std::string_view) override {}
-  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
+  void Message(const UiText&, const UiText&) override {}
+  Answer Question(const UiText&, const UiText&) override { return Answer::No; }
   std::optional<fs::path> ChooseSaveFile(const fs::path&) override { return File_; }
   std::optional<fs::path> ChooseOpenFile(const fs::path&) override { return File_; }
 

@@ -124,7 +124,7 @@ TEST_F(BoardViewTest, TheArrowsMoveOneStepWithinTheRange) {
   // A disabled control does not move within the range it still holds: after a failed check
   // ended the game.
   StartOn(game, Numbered(45));
-  game.EndGameAfterFailedCheck("Внимание!", "испорчен");
+  game.EndGameAfterFailedCheck({"", "Внимание!", {}}, {"", "испорчен", {}});
   ASSERT_FALSE(game.Controls.UpDown1.Enabled);
   ASSERT_EQ(game.Controls.UpDown1.Max, 25);
   const GameSnapshot ended(game);

@@ -89,8 +89,8 @@ class ControlsAtMessage final : public WindowLink {
   std::vector<ControlState> Seen;
 
   void BoardShown() override {}
-  void Message(std::string_view, std::string_view) override { Seen.push_back(Watched->Controls); }
-  Answer Question(std::string_view, std::string_view) override { return Answer::No; }
+  void Message(const UiText&, const UiText&) override { Seen.push_back(Watched->Controls); }
+  Answer Question(const UiText&, const UiText&) override { return Answer::No; }
   std::optional<std::filesystem::path> ChooseSaveFile(const std::filesystem::path&) override {
     return std::nullopt;
   }
@@ -110,7 +110,7 @@ TEST(GamePositionTest, AFailedCheckEmptiesTheGameThenTellsThePlayerThenEndsIt) {
   GameInternals::ChooseCell(game, {1, 1});
   const Game before = game;
 
-  game.EndGameAfterFailedCheck("Внимание!", "испорчен");
+  game.EndGameAfterFailedCheck({"", "Внимание!", {}}, {"", "испорчен", {}});
 
   ASSERT_EQ(link.Seen.size(), 1U);
   const ControlState& shown = link.Seen[0];

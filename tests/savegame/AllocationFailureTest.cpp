@@ -30,11 +30,11 @@ class UnfailingWindow final : public WindowLink {
     const fa::Pause pause;
     Recorded.BoardShown();
   }
-  void Message(std::string_view caption, std::string_view text) override {
+  void Message(const UiText& caption, const UiText& text) override {
     const fa::Pause pause;
     Recorded.Message(caption, text);
   }
-  Answer Question(std::string_view caption, std::string_view text) override {
+  Answer Question(const UiText& caption, const UiText& text) override {
     const fa::Pause pause;
     return Recorded.Question(caption, text);
   }

@@ -34,13 +34,14 @@ class RecordingLink final : public WindowLink {
     Calls.emplace_back("BoardShown");
     ++BoardsShown;
   }
-  void Message(std::string_view caption, std::string_view text) override {
-    Calls.push_back("Message " + std::string(caption) + " | " + std::string(text));
-    Messages.push_back({std::string(caption), std::string(text)});
+  // Boxes are recorded with their Russian texts, as the window shows them untranslated.
+  void Message(const UiText& caption, const UiText& text) override {
+    Calls.push_back("Message " + SourceText(caption) + " | " + SourceText(text));
+    Messages.push_back({SourceText(caption), SourceText(text)});
   }
-  Answer Question(std::string_view caption, std::string_view text) override {
-    Calls.push_back("Question " + std::string(caption) + " | " + std::string(text));
-    Questions.push_back({std::string(caption), std::string(text)});
+  Answer Question(const UiText& caption, const UiText& text) override {
+    Calls.push_back("Question " + SourceText(caption) + " | " + SourceText(text));
+    Questions.push_back({SourceText(caption), SourceText(text)});
     return Take(Answers).value_or(Answer::No);
   }
   std::optional<std::filesystem::path> ChooseSaveFile(

@@ -205,6 +205,13 @@ class LayoutTest : public FormFixture {
     }
   }
 
+  // Every caption shows whole in the room the layout gives it (the English window's test does the
+  // same for its texts).
+  void CaptionsFitTheirRoom() {
+    const QStringList outOfRoom = CaptionsOutOfTheirRoom(*Form);
+    QVERIFY2(outOfRoom.isEmpty(), qPrintable(outOfRoom.join(QStringLiteral("; "))));
+  }
+
   // The client area of the single-bordered Panel2 lies inside its sunken two-pixel edge.
   void BoardFrameClientArea() {
     const auto* panel2 = ControlAs<Panel>(*Form, QStringLiteral("Panel2"));

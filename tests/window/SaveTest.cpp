@@ -20,10 +20,6 @@
 namespace tsifrel::test {
 namespace {
 
-DialogAnswerer::Action Press(QMessageBox::StandardButton answer) {
-  return [answer](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(answer)->click(); };
-}
-
 // The ways out of the save prompt, and out of the save dialog after Да.
 enum class BackOut { PromptEscape, PromptClosed, SaveDialogEscape, SaveDialogCancelled };
 
@@ -38,26 +34,6 @@ void PressEscape(QDialog& dialog) {
 // The box's close button, or the desktop closing the box.
 void AskToClose(QDialog& dialog) {
   dialog.close();
-}
-
-QStringList ShownButtons(const QMessageBox& box) {
-  QStringList shown;
-  for (const QAbstractButton* button : box.buttons()) {
-    if (button->isVisible()) {
-      shown << button->text();
-    }
-  }
-  return shown;
-}
-
-// A letter key (a capital letter's key code), with or without Alt, through the dialog's window
-// as the window system delivers keys, so that Alt reaches the shortcuts. A button answers its
-// access key with an animated click, which is waited for.
-void PressAccessKey(QDialog& dialog, Qt::Key key, bool withAlt) {
-  QTest::sendKeyEvent(QTest::Click, dialog.windowHandle(), key,
-                      QString(QChar(static_cast<char16_t>(key)).toLower()),
-                      withAlt ? Qt::AltModifier : Qt::NoModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 5000);
 }
 
 // Notes the program-wide cursor each time the control is disabled.
@@ -137,8 +113,9 @@ class SaveTest : public FormFixture {
     DialogLook saveLook;
     {
       const DialogAnswerer saving(
-          *Form, {Noting(saveLook, ChooseFile(QStringLiteral("first"))), Press(QMessageBox::No),
-                  ChooseFile(QStringLiteral("level3")), Press(QMessageBox::Yes)});
+          *Form,
+          {Noting(saveLook, ChooseFile(QStringLiteral("first"))), AnswerWith(QMessageBox::No),
+           ChooseFile(QStringLiteral("level3")), AnswerWith(QMessageBox::Yes)});
       ChooseMenuItem(*Form, "A1", "N4");
       QCOMPARE(saving.Seen(),
                QStringList({"QFileDialog", "QMessageBox", "QFileDialog", "QMessageBox"}));
@@ -162,8 +139,8 @@ class SaveTest : public FormFixture {
     ChooseMenuItem(*Form, "N1", "N16");
     DialogLook openLook;
     {
-      const DialogAnswerer opening(
-          *Form, {Press(QMessageBox::No), Noting(openLook, ChooseFile(QStringLiteral("level3")))});
+      const DialogAnswerer opening(*Form, {AnswerWith(QMessageBox::No),
+                                           Noting(openLook, ChooseFile(QStringLiteral("level3")))});
       ChooseMenuItem(*Form, "A1", "N3");
       QCOMPARE(opening.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
     }
@@ -180,7 +157,7 @@ class SaveTest : public FormFixture {
 
   void OpenAskedToSaveTheGameInProgress() {
     ChooseMenuItem(*Form, "A1", "N2");
-    const DialogAnswerer files(*Form, {Press(QMessageBox::No), Cancel});
+    const DialogAnswerer files(*Form, {AnswerWith(QMessageBox::No), Cancel});
     ChooseMenuItem(*Form, "A1", "N3");
     QCOMPARE(files.Seen(), QStringList({"QMessageBox", "QFileDialog"}));
   }
@@ -232,10 +209,10 @@ class SaveTest : public FormFixture {
         actions = {AskToClose};
         break;
       case BackOut::SaveDialogEscape:
-        actions = {Press(QMessageBox::Yes), PressEscape};
+        actions = {AnswerWith(QMessageBox::Yes), PressEscape};
         break;
       case BackOut::SaveDialogCancelled:
-        actions = {Press(QMessageBox::Yes), Cancel};
+        actions = {AnswerWith(QMessageBox::Yes), Cancel};
         break;
     }
     const bool saveDialogShown = actions.size() == 2;
@@ -280,7 +257,7 @@ class SaveTest : public FormFixture {
                   buttons = ShownButtons(dynamic_cast<QMessageBox&>(box));
                   PressAccessKey(box, static_cast<Qt::Key>(key), withAlt);
                 },
-                ChooseFile(QStringLiteral("by-key.sav")), Press(QMessageBox::Yes)});
+                ChooseFile(QStringLiteral("by-key.sav")), AnswerWith(QMessageBox::Yes)});
     QVERIFY(Form->close());
     QCOMPARE(buttons, QStringList({"&Да", "&Нет"}));
     QCOMPARE(answers.Seen(), seen);
@@ -290,9 +267,9 @@ class SaveTest : public FormFixture {
   // Closing with a game in progress asks; Yes saves the game and then closes.
   void ClosingOffersToSave() {
     ChooseMenuItem(*Form, "A1", "N2");
-    const DialogAnswerer answers(
-        *Form,
-        {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("last.sav")), Press(QMessageBox::Yes)});
+    const DialogAnswerer answers(*Form, {AnswerWith(QMessageBox::Yes),
+                                         ChooseFile(QStringLiteral("last.sav")),
+                                         AnswerWith(QMessageBox::Yes)});
     QVERIFY(Form->close());
     QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
     QVERIFY(!Form->isVisible());
@@ -314,9 +291,9 @@ class SaveTest : public FormFixture {
     }
     ChooseMenuItem(*Form, "A1", "N2");
     {
-      const DialogAnswerer answers(*Form,
-                                   {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("full.sav")),
-                                    Press(QMessageBox::Ok)});
+      const DialogAnswerer answers(
+          *Form, {AnswerWith(QMessageBox::Yes), ChooseFile(QStringLiteral("full.sav")),
+                  AnswerWith(QMessageBox::Ok)});
       QVERIFY(!Form->close());
       QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
     }
@@ -339,8 +316,8 @@ class SaveTest : public FormFixture {
   void FileThatFailsItsCheckIsDeleted() {
     ChooseMenuItem(*Form, "A1", "N2");
     {
-      const DialogAnswerer saving(*Form,
-                                  {ChooseFile(QStringLiteral("damaged")), Press(QMessageBox::Yes)});
+      const DialogAnswerer saving(
+          *Form, {ChooseFile(QStringLiteral("damaged")), AnswerWith(QMessageBox::Yes)});
       ChooseMenuItem(*Form, "A1", "N4");
     }
     const QString file = SaveFolder + QStringLiteral("/damaged.sav");
@@ -356,12 +333,12 @@ class SaveTest : public FormFixture {
     bytes.close();
 
     QString message;
-    const DialogAnswerer opening(*Form,
-                                 {Press(QMessageBox::No), ChooseFile(QStringLiteral("damaged")),
-                                  [&message](QDialog& dialog) {
-                                    message = dynamic_cast<QMessageBox&>(dialog).text();
-                                    dialog.accept();
-                                  }});
+    const DialogAnswerer opening(
+        *Form, {AnswerWith(QMessageBox::No), ChooseFile(QStringLiteral("damaged")),
+                [&message](QDialog& dialog) {
+                  message = dynamic_cast<QMessageBox&>(dialog).text();
+                  dialog.accept();
+                }});
     ChooseMenuItem(*Form, "A1", "N3");
     QCOMPARE(opening.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
     QCOMPARE(message, QStringLiteral("Данный файл испорчен физическим лицом или сбоем программы, "
@@ -389,13 +366,13 @@ class SaveTest : public FormFixture {
     QVERIFY(undo->isEnabled());
     const CursorWhenDisabled spy(undo);
     if (fromClosingPrompt) {
-      const DialogAnswerer answers(*Form,
-                                   {Press(QMessageBox::Yes), ChooseFile(QStringLiteral("closing")),
-                                    Press(QMessageBox::Yes)});
+      const DialogAnswerer answers(
+          *Form, {AnswerWith(QMessageBox::Yes), ChooseFile(QStringLiteral("closing")),
+                  AnswerWith(QMessageBox::Yes)});
       QVERIFY(Form->close());
     } else {
-      const DialogAnswerer answers(*Form,
-                                   {ChooseFile(QStringLiteral("menu")), Press(QMessageBox::Yes)});
+      const DialogAnswerer answers(
+          *Form, {ChooseFile(QStringLiteral("menu")), AnswerWith(QMessageBox::Yes)});
       ChooseMenuItem(*Form, "A1", "N4");
     }
     QVERIFY(!undo->isEnabled());

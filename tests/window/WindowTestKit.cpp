@@ -9,11 +9,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
+#include "window/controls/Label.h"
 #include "window/controls/Panel.h"
+#include "window/controls/PushButton.h"
 
 namespace tsifrel::test {
 
@@ -92,6 +96,27 @@ void ChooseMenuItem(TForm1& form, const QString& menuName, const QString& itemNa
   }
   auto* item = form.findChild<QAction*>(itemName);
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+DialogAnswerer::Action AnswerWith(QMessageBox::StandardButton answer) {
+  return [answer](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(answer)->click(); };
+}
+
+QStringList ShownButtons(const QMessageBox& box) {
+  QStringList shown;
+  for (const QAbstractButton* button : box.buttons()) {
+    if (button->isVisible()) {
+      shown << button->text();
+    }
+  }
+  return shown;
+}
+
+void PressAccessKey(QDialog& dialog, Qt::Key key, bool withAlt) {
+  QTest::sendKeyEvent(QTest::Click, dialog.windowHandle(), key,
+                      QString(QChar(static_cast<char16_t>(key)).toLower()),
+                      withAlt ? Qt::AltModifier : Qt::NoModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 5000);
 }
 
 void OpenAndCloseMenu(TForm1& form, const QString& menuName) {
@@ -242,6 +267,80 @@ DialogAnswerer::Action ChooseFile(const QString& name) {
     nameField->setText(name);
     dialog.accept();
   };
+}
+
+namespace {
+
+// The room of a label: from its left edge to the first control that the layout places to the
+// right of its layout width on the same line, or to the frame of its parent (a panel's bevels
+// and border, or the window's one-pixel frame).
+int RoomOfLabel(const Label& label) {
+  const QWidget* parent = label.parentWidget();
+  int frame = 1;
+  if (const auto* panel = qobject_cast<const Panel*>(parent)) {
+    frame = panel->BorderWidth() + (panel->BevelOuter() != Bevel::None ? panel->BevelWidth() : 0) +
+            (panel->BevelInner() != Bevel::None ? panel->BevelWidth() : 0);
+  }
+  int right = parent->width() - frame;
+  const int layoutRight = label.x() + label.LayoutWidth();
+  for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const int sharedHeight = std::min(label.geometry().bottom(), sibling->geometry().bottom()) -
+                             std::max(label.y(), sibling->y());
+    // Lines of the layout that touch by a pixel do not share it.
+    if (sibling != &label && sibling->x() >= layoutRight && sharedHeight > 1) {
+      right = std::min(right, sibling->x());
+    }
+  }
+  return right - label.x();
+}
+
+}  // namespace
+
+QStringList CaptionsOutOfTheirRoom(const TForm1& form) {
+  QStringList faults;
+  const auto inkWidth = [](const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right() + 1);
+  };
+  for (const Label* label : form.findChildren<Label*>()) {
+    if (label->LabelSizing() != Label::Sizing::KeepLayoutWidth) {
+      continue;
+    }
+    const int needed = std::max(inkWidth(label->font(), label->text()), label->width());
+    const int room = RoomOfLabel(*label);
+    if (needed > room) {
+      faults << QStringLiteral("%1 \"%2\": %3 pixels in %4")
+                    .arg(label->objectName(), label->text())
+                    .arg(needed)
+                    .arg(room);
+    }
+  }
+  for (const PushButton* button : form.findChildren<PushButton*>()) {
+    if (button->ContentWidth() > button->RoomForContent()) {
+      faults << QStringLiteral("%1 \"%2\": %3 pixels in %4")
+                    .arg(button->objectName(), button->text())
+                    .arg(button->ContentWidth())
+                    .arg(button->RoomForContent());
+    }
+  }
+  for (const QRadioButton* button : form.findChildren<QRadioButton*>()) {
+    if (button->sizeHint().width() > button->width()) {
+      faults << QStringLiteral("%1 \"%2\": %3 pixels in %4")
+                    .arg(button->objectName(), button->text())
+                    .arg(button->sizeHint().width())
+                    .arg(button->width());
+    }
+  }
+  // Commands that do not fit the bar go behind its extension button.
+  const QMenuBar* bar = form.menuBar();
+  const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  for (QAction* command : bar->actions()) {
+    if (!bar->rect().contains(bar->actionGeometry(command)) ||
+        (more != nullptr && more->isVisible())) {
+      faults << QStringLiteral("the menu bar's \"%1\"").arg(command->text());
+    }
+  }
+  return faults;
 }
 
 QString ArtifactsFolder() {

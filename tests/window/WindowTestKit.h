@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -15,7 +16,6 @@
 class QAbstractButton;
 class QDialog;
 class QApplication;
-class QMessageBox;
 class QWidget;
 
 namespace tsifrel::test {
@@ -140,11 +140,29 @@ class DialogAnswerer {
   bool Answering_ = false;  // an action that waits for its dialog to close is not answered again
 };
 
+// Answers a message box with one of its standard buttons.
+DialogAnswerer::Action AnswerWith(QMessageBox::StandardButton answer);
+
+// The captions of the buttons a box shows, with their access keys' '&'.
+QStringList ShownButtons(const QMessageBox& box);
+
+// A letter key (a capital letter's key code), with or without Alt, through the dialog's window
+// as the window system delivers keys, so that Alt reaches the shortcuts; a button answers its
+// access key with an animated click, and the dialog's closing is waited for.
+void PressAccessKey(QDialog& dialog, Qt::Key key, bool withAlt);
+
 // Types a file name (relative to the dialog's folder, or absolute) into a file dialog's name
 // field and confirms it, as the player does. QFileDialog::selectFile would not do: it leaves the
 // field alone while the field has the focus, which it gets whenever the dialog becomes active
 // first.
 DialogAnswerer::Action ChooseFile(const QString& name);
+
+// The controls of the window whose caption does not fit the room the layout gives it, each with
+// what does not fit: a label whose text needs more than its layout width even drawn as narrow as
+// the label draws it, a push button whose caption and glyph overrun its face, a radio button
+// whose text overruns it, a menu bar whose commands do not all stand in the bar. Empty when
+// every caption shows whole.
+QStringList CaptionsOutOfTheirRoom(const TForm1& form);
 
 // The path of the folder that screenshots go to, created when missing.
 QString ArtifactsFolder();

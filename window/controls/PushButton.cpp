@@ -19,6 +19,8 @@ namespace {
 
 constexpr int GlyphSize = 16;
 constexpr int GlyphSpacing = 4;
+// The raised face's bevel on each side (DrawButtonBevel).
+constexpr int BevelWidth = 2;
 // The size a button of the layout has when it is given none: the classic push button's.
 constexpr QSize DefaultButtonSize{75, 25};
 // The focus rectangle stands this far inside the face, and keeps at least this much of the face
@@ -36,6 +38,15 @@ QSize PushButton::sizeHint() const {
   return DefaultButtonSize;
 }
 
+int PushButton::ContentWidth() const {
+  return QFontMetrics(font()).horizontalAdvance(WithoutMnemonic(text())) +
+         (Glyph_.isNull() ? 0 : GlyphSize + GlyphSpacing);
+}
+
+int PushButton::RoomForContent() const {
+  return width() - 2 * BevelWidth;
+}
+
 void PushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
@@ -44,9 +55,9 @@ void PushButton::paintEvent(QPaintEvent*) {
   DrawButtonBevel(painter, face, colours, isDown(), faceColour);
   const QRect content = isDown() ? face.translated(1, 1) : face;
   constexpr int flags = Qt::TextShowMnemonic;
-  const int textWidth = QFontMetrics(font()).horizontalAdvance(WithoutMnemonic(text()));
   const bool hasGlyph = !Glyph_.isNull();
-  const int groupWidth = textWidth + (hasGlyph ? GlyphSize + GlyphSpacing : 0);
+  const int groupWidth = ContentWidth();
+  const int textWidth = groupWidth - (hasGlyph ? GlyphSize + GlyphSpacing : 0);
   int left = content.left() + (content.width() - groupWidth) / 2;
   if (hasGlyph) {
     const QRect glyphArea(left, content.top() + (content.height() - GlyphSize) / 2, GlyphSize,

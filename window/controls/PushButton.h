@@ -25,6 +25,11 @@ class PushButton : public QAbstractButton {
   // A glyph drawn to the left of the caption; its disabled look comes from the icon.
   void SetGlyph(const QIcon& glyph) { Glyph_ = glyph; }
 
+  // The width the caption and the glyph take together, centred on the face.
+  int ContentWidth() const;
+  // The face inside its bevels, which the content must not overrun to show whole.
+  int RoomForContent() const;
+
   // For a button whose job is its click: the Enter key clicks it too.
   void SetClickedByEnter(bool clicked) { ClickedByEnter_ = clicked; }
 

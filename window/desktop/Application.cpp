@@ -39,8 +39,13 @@ class VariableWhileConstructing {
   std::optional<QByteArray> Saved_;
 };
 
-std::unique_ptr<QApplication> ConstructApplication(int& argc, char** argv) {
-  std::optional<RussianSystemLocale> russianLocale(std::in_place);
+// Under the program's own Russian, Qt's system locale is Russian too, whatever the desktop's.
+std::unique_ptr<QApplication> ConstructApplication(int& argc, char** argv,
+                                                   const QString& language) {
+  std::optional<RussianSystemLocale> russianLocale;
+  if (language.isEmpty()) {
+    russianLocale.emplace();
+  }
   auto application = std::make_unique<QApplication>(argc, argv);
   russianLocale.reset();
   return application;
@@ -74,9 +79,10 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   if (const auto name = PlatformForDesktop()) {
     platform.emplace("QT_QPA_PLATFORM", *name);
   }
+  const QString language = ChooseLanguage(LocaleEnvironment::FromProcess(), BuiltInTranslations());
   const int argumentCount = argc;
   const std::vector<char*> arguments(argv, argv + argc);
-  auto application = ConstructApplication(argc, argv);
+  auto application = ConstructApplication(argc, argv, language);
   // Qt takes its scale factors only while the application is constructed: on a screen too small
   // for the window at the desktop's scale the application is constructed once more, at the
   // smaller scale, before any window exists. Qt's own options in argv count for both.
@@ -88,12 +94,12 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
     argc = argumentCount;
     std::copy(arguments.begin(), arguments.end(), argv);
     const VariableWhileConstructing scaleFactor("QT_SCALE_FACTOR", *factor);
-    application = ConstructApplication(argc, argv);
+    application = ConstructApplication(argc, argv, language);
     QGuiApplication::setDesktopFileName(desktopFileName);
     desktopScaleOverDrawing = 1 / factor->toDouble();
   }
   QApplication::setStyle(QStringLiteral("Fusion"));
-  InstallQtRussian(*application);
+  UseLanguage(*application, language);
   new WindowGrowth(application.get(), desktopScaleOverDrawing);
   return application;
 }

@@ -9,7 +9,7 @@ namespace tsifrel {
 
 HelpViewer::HelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Цифрель: справка"));
+  setWindowTitle(tr("Цифрель: справка"));
   setModal(false);
   resize(460, 520);
   Browser_->setOpenExternalLinks(true);
@@ -29,7 +29,7 @@ void HelpViewer::ShowContext(int context) {
     page.setFragment(QStringLiteral("context-%1").arg(context));
     Browser_->setSource(page);
   } else {
-    Browser_->setPlainText(QStringLiteral("Файл справки «%1» не удалось открыть.").arg(HelpFile_));
+    Browser_->setPlainText(tr("Файл справки «%1» не удалось открыть.").arg(HelpFile_));
   }
   show();
   raise();

@@ -15,8 +15,8 @@ QStringList PictureFilters() {
   for (const QByteArray& format : QImageReader::supportedImageFormats()) {
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
   }
-  return {QStringLiteral("Картинки (%1)").arg(patterns.join(QLatin1Char(' '))),
-          QStringLiteral("Все файлы (*)")};
+  return {PictureOpenDialog::tr("Картинки (%1)").arg(patterns.join(QLatin1Char(' '))),
+          PictureOpenDialog::tr("Все файлы (*)")};
 }
 
 }  // namespace

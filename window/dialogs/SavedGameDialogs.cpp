@@ -1,5 +1,6 @@
 #include "window/dialogs/SavedGameDialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ void PrepareDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMod
   dialog.setObjectName(QString::fromLatin1(name));
   dialog.setAcceptMode(mode);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Сохраненные игры (*.sav)"));
+  dialog.setNameFilter(QCoreApplication::translate("SavedGameDialogs", "Сохраненные игры (*.sav)"));
   dialog.setDefaultSuffix(QStringLiteral("sav"));
   dialog.setDirectory(QFile::decodeName(folder.c_str()));
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -39,9 +40,10 @@ std::optional<std::filesystem::path> ChooseSavedGameToWrite(QWidget* owner,
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString file = dialog.selectedFiles().constFirst();
     if (QFileInfo::exists(file) ||
-        AskQuestion(owner, dialog.windowTitle(),
-                    QStringLiteral("Файл %1 не существует.\nСоздать его?")
-                        .arg(QFileInfo(file).fileName())) == Answer::Yes) {
+        AskQuestion(
+            owner, dialog.windowTitle(),
+            QCoreApplication::translate("SavedGameDialogs", "Файл %1 не существует.\nСоздать его?")
+                .arg(QFileInfo(file).fileName())) == Answer::Yes) {
       return ToPath(file);
     }
   }

@@ -63,6 +63,19 @@ PushButton* MakeOkButton(QWidget* panel, const char* name, int top) {
   return button;
 }
 
+// A text that the layout shows on `count` labels, one line each: the translator sees the whole
+// text and breaks its lines. A missing line is left empty, and lines beyond `count` join the last.
+QStringList LinesOf(const QString& text, int count) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  while (lines.size() > count) {
+    lines[count - 1] += QLatin1Char(' ') + lines.takeAt(count);
+  }
+  while (lines.size() < count) {
+    lines << QString();
+  }
+  return lines;
+}
+
 QString ButtonName(int windowRow, int col) {
   if (windowRow == CellButton::TopEdgeRow) {
     return QStringLiteral("Button%1").arg(col);
@@ -77,16 +90,16 @@ void TForm1::CreateFrameAndCounters() {
                          QRect(0, 0, ClientWidth, ClientHeight));
   Bevel2 = MakeBevelLine(Client_, "Bevel2", BevelFrame::Shape::BottomLine, QRect(-1, 363, 262, 9));
 
-  Label1 = MakeLabel(Client_, "Label1", QStringLiteral("Кол-во пар"), QRect(3, 371, 66, 13),
+  Label1 = MakeLabel(Client_, "Label1", tr("Кол-во пар"), QRect(3, 371, 66, 13),
                      LayoutFont(11, Bold), Navy);
   Label2 = MakeLabel(Client_, "Label2", QStringLiteral("0"), QRect(88, 369, 11, 20),
                      LayoutFont(16, Bold), Red, Label::Sizing::GrowWithText);
-  Label2->setToolTip(QStringLiteral("Количество сокращенных пар цифр"));
-  Label3 = MakeLabel(Client_, "Label3", QStringLiteral("Кол-во строк"), QRect(3, 389, 79, 13),
+  Label2->setToolTip(tr("Количество сокращенных пар цифр"));
+  Label3 = MakeLabel(Client_, "Label3", tr("Кол-во строк"), QRect(3, 389, 79, 13),
                      LayoutFont(11, Bold), Navy);
   Label4 = MakeLabel(Client_, "Label4", QStringLiteral("0"), QRect(88, 385, 11, 20),
                      LayoutFont(16, Bold), Red, Label::Sizing::GrowWithText);
-  Label4->setToolTip(QStringLiteral("Количество сокращенных нулевых строк"));
+  Label4->setToolTip(tr("Количество сокращенных нулевых строк"));
 }
 
 void TForm1::CreateGameControls() {
@@ -98,23 +111,24 @@ void TForm1::CreateGameControls() {
 
   Button221 = Named(new PushButton(Client_), "Button221");
   Button221->setGeometry(28, 351, 149, 19);
-  Button221->setText(QStringLiteral("Прокрутка"));
+  Button221->setText(tr("Прокрутка"));
   Button221->setFont(LayoutFont(15, Bold));
-  Button221->setToolTip(QStringLiteral("Перепись цифр"));
+  Button221->setToolTip(tr("Перепись цифр"));
   Button221->setEnabled(false);
   connect(Button221, &PushButton::Entered, this, &TForm1::Button221Enter);
 
   Panel5 = MakePanel(Client_, "Panel5", QRect(183, 331, 42, 38));
   Panel5->SetBevels(Bevel::Raised, Bevel::Raised, 2, 3);
   SetLook(Panel5, LayoutFont(31, Bold), Red);
-  Panel5->setToolTip(QStringLiteral("Нажатая цифра"));
+  Panel5->setToolTip(tr("Нажатая цифра"));
 
   BitBtn1 = Named(new PushButton(Client_), "BitBtn1");
   BitBtn1->setGeometry(176, 2, 60, 25);
-  BitBtn1->setText(QStringLiteral("&Undo"));
+  //: The Undo button's caption; the letter after '&' is its access key (Alt+U).
+  BitBtn1->setText(tr("&Undo"));
   BitBtn1->SetGlyph(style()->standardIcon(QStyle::SP_ArrowBack));
-  BitBtn1->setToolTip(QStringLiteral("Отмена хода"));
-  BitBtn1->setAccessibleName(QStringLiteral("Отменить ход"));
+  BitBtn1->setToolTip(tr("Отмена хода"));
+  BitBtn1->setAccessibleName(tr("Отменить ход"));
   connect(BitBtn1, &PushButton::Entered, this, &TForm1::BitBtn1Enter);
 }
 
@@ -127,7 +141,7 @@ void TForm1::CreateBoard() {
   Panel1 = MakePanel(Panel2->Client(), "Panel1", QRect(0, 0, 136, 349));
   Panel1->SetBevels(Bevel::Raised, Bevel::None);
   Panel1->setFont(LayoutFont(13, Bold));
-  Panel1->setAccessibleName(QStringLiteral("Доска"));
+  Panel1->setAccessibleName(tr("Доска"));
 
   // The picture and the grid lie beneath every button and show through at each struck cell.
   Image1 = Named(new Picture(Panel1), "Image1");
@@ -145,12 +159,12 @@ void TForm1::CreateBoard() {
   Panel3->SetBevels(Bevel::Raised, Bevel::None, 2);
   SetLook(Panel3, LayoutFont(13, Bold), Red);
   Panel3->SetCaption(thirtyHyphens);
-  Panel3->setAccessibleName(QStringLiteral("Край доски сверху"));
+  Panel3->setAccessibleName(tr("Край доски сверху"));
   Panel4 = MakePanel(Panel1, "Panel4", QRect(0, 322, 135, 7));
   Panel4->SetBevels(Bevel::Raised, Bevel::None, 2);
   SetLook(Panel4, LayoutFont(16, Bold), Red);
   Panel4->SetCaption(thirtyHyphens);
-  Panel4->setAccessibleName(QStringLiteral("Край доски снизу"));
+  Panel4->setAccessibleName(tr("Край доски снизу"));
 
   const auto makeButton = [this](int windowRow, int col, int top) {
     auto* button = new CellButton(windowRow, col, Panel1);
@@ -181,51 +195,54 @@ void TForm1::CreateBoard() {
 void TForm1::CreateBanner() {
   Panel6 = MakePanel(Client_, "Panel6", QRect(35, 25, 135, 300));
   Panel6->SetBevels(Bevel::Lowered, Bevel::Raised, 2, 2);
-  Panel6->setAccessibleName(QStringLiteral("ПОБЕДА"));
+  Panel6->setAccessibleName(tr("ПОБЕДА"));
+  //: The victory banner: its name above (ПОБЕДА) on three lines of very large letters, about
+  //: two letters a line.
+  const QStringList banner = LinesOf(tr("ПО\nБЕ\nДА"), 3);
   const QFont big = LayoutFont(80, Bold);
-  MakeLabel(Panel6, "Label5", QStringLiteral("ПО"), QRect(6, 8, 123, 100), big, Red);
-  MakeLabel(Panel6, "Label6", QStringLiteral("БЕ"), QRect(8, 96, 113, 100), big, Red);
-  MakeLabel(Panel6, "Label7", QStringLiteral("ДА"), QRect(8, 192, 118, 100), big, Red);
+  MakeLabel(Panel6, "Label5", banner[0], QRect(6, 8, 123, 100), big, Red);
+  MakeLabel(Panel6, "Label6", banner[1], QRect(8, 96, 113, 100), big, Red);
+  MakeLabel(Panel6, "Label7", banner[2], QRect(8, 192, 118, 100), big, Red);
   Panel6->hide();
 }
 
 void TForm1::CreateAboutPanel() {
   Panel7 = MakePanel(Client_, "Panel7", QRect(20, 25, 216, 305));
   Panel7->SetBevels(Bevel::Raised, Bevel::Lowered, 2);
-  Panel7->setAccessibleName(QStringLiteral("О программе"));
+  Panel7->setAccessibleName(tr("О программе"));
 
   auto* image2 = Named(new Picture(Panel7), "Image2");
   image2->setGeometry(8, 8, 90, 105);
   image2->setPixmap(QPixmap(QStringLiteral(":/tsifrel/about.png")));
 
-  MakeLabel(Panel7, "Label8", QStringLiteral("О программе"), QRect(101, 10, 111, 20),
-            LayoutFont(16, Bold), Red);
-  MakeLabel(Panel7, "Label9", QStringLiteral("Автор программы"), QRect(110, 39, 92, 13),
-            LayoutFont(11), Purple);
+  MakeLabel(Panel7, "Label8", tr("О программе"), QRect(101, 10, 111, 20), LayoutFont(16, Bold),
+            Red);
+  MakeLabel(Panel7, "Label9", tr("Автор программы"), QRect(110, 39, 92, 13), LayoutFont(11),
+            Purple);
+  //: The author, on the three lines under "Автор программы".
+  const QStringList author = LinesOf(tr("Команда\nпроекта\n«Цифрель»"), 3);
   const QFont authorFont = LayoutFont(16, Bold);
-  MakeLabel(Panel7, "Label10", QStringLiteral("Команда"), QRect(134, 58, 44, 20), authorFont, Navy);
-  MakeLabel(Panel7, "Label11", QStringLiteral("проекта"), QRect(124, 76, 65, 20), authorFont, Navy);
-  MakeLabel(Panel7, "Label12", QStringLiteral("«Цифрель»"), QRect(103, 93, 106, 20), authorFont,
-            Navy);
+  MakeLabel(Panel7, "Label10", author[0], QRect(134, 58, 44, 20), authorFont, Navy);
+  MakeLabel(Panel7, "Label11", author[1], QRect(124, 76, 65, 20), authorFont, Navy);
+  MakeLabel(Panel7, "Label12", author[2], QRect(103, 93, 106, 20), authorFont, Navy);
   MakeBevelLine(Panel7, "Bevel3", BevelFrame::Shape::BottomLine, QRect(2, 112, 211, 9));
-  MakeLabel(Panel7, "Label13", QStringLiteral("Огромная благодарность:"), QRect(11, 126, 193, 16),
+  MakeLabel(Panel7, "Label13", tr("Огромная благодарность:"), QRect(11, 126, 193, 16),
             LayoutFont(13, Bold), Maroon);
+  //: Whom the thanks above go to, on six short lines: the first three (in green) to the first
+  //: players and testers, the last three (in olive) to everyone who helped.
+  const QStringList thanks = LinesOf(
+      tr("первым игрокам\nи испытателям\nголоволомки,\nа также:\nвсем кто помогал\nв разработке."),
+      6);
   const QFont creditFont = LayoutFont(15, Bold | Italic);
-  MakeLabel(Panel7, "Label14", QStringLiteral("первым игрокам"), QRect(8, 151, 198, 16), creditFont,
-            Green);
-  MakeLabel(Panel7, "Label15", QStringLiteral("и испытателям"), QRect(35, 167, 144, 16), creditFont,
-            Green);
-  MakeLabel(Panel7, "Label22", QStringLiteral("головоломки,"), QRect(51, 183, 112, 16), creditFont,
-            Green);
-  MakeLabel(Panel7, "Label16", QStringLiteral("а также:"), QRect(73, 198, 69, 16), creditFont,
-            Olive);
-  MakeLabel(Panel7, "Label17", QStringLiteral("всем кто помогал"), QRect(38, 214, 139, 16),
-            creditFont, Olive);
-  MakeLabel(Panel7, "Label18", QStringLiteral("в разработке."), QRect(51, 230, 113, 16), creditFont,
-            Olive);
+  MakeLabel(Panel7, "Label14", thanks[0], QRect(8, 151, 198, 16), creditFont, Green);
+  MakeLabel(Panel7, "Label15", thanks[1], QRect(35, 167, 144, 16), creditFont, Green);
+  MakeLabel(Panel7, "Label22", thanks[2], QRect(51, 183, 112, 16), creditFont, Green);
+  MakeLabel(Panel7, "Label16", thanks[3], QRect(73, 198, 69, 16), creditFont, Olive);
+  MakeLabel(Panel7, "Label17", thanks[4], QRect(38, 214, 139, 16), creditFont, Olive);
+  MakeLabel(Panel7, "Label18", thanks[5], QRect(51, 230, 113, 16), creditFont, Olive);
   MakeBevelLine(Panel7, "Bevel4", BevelFrame::Shape::BottomLine, QRect(2, 240, 211, 9));
-  MakeLabel(Panel7, "Label20", QStringLiteral("E-mail: "), QRect(37, 252, 53, 16),
-            LayoutFont(13, Bold), Purple);
+  MakeLabel(Panel7, "Label20", tr("E-mail: "), QRect(37, 252, 53, 16), LayoutFont(13, Bold),
+            Purple);
   Label21 = MakeLabel(Panel7, "Label21", QStringLiteral("ts@example.org"), QRect(93, 252, 97, 16),
                       LayoutFont(13, Bold | Underlined), Navy);
   Label21->setCursor(Qt::PointingHandCursor);
@@ -240,21 +257,22 @@ void TForm1::CreateAboutPanel() {
 void TForm1::CreateSettingsPanel() {
   Panel8 = MakePanel(Client_, "Panel8", QRect(19, 95, 217, 162));
   Panel8->SetBevels(Bevel::Raised, Bevel::Lowered, 3);
-  Panel8->setAccessibleName(QStringLiteral("Параметры фона"));
+  Panel8->setAccessibleName(tr("Параметры фона"));
 
   const QFont headingFont = LayoutFont(24, Bold | Italic);
-  MakeLabel(Panel8, "Label23", QStringLiteral("Параметры"), QRect(32, 5, 156, 29), headingFont,
-            Navy);
-  MakeLabel(Panel8, "Label24", QStringLiteral("фона"), QRect(68, 33, 79, 29), headingFont, Navy);
+  //: The heading of the background settings panel, on two lines, the second shorter.
+  const QStringList heading = LinesOf(tr("Параметры\nфона"), 2);
+  MakeLabel(Panel8, "Label23", heading[0], QRect(32, 5, 156, 29), headingFont, Navy);
+  MakeLabel(Panel8, "Label24", heading[1], QRect(68, 33, 79, 29), headingFont, Navy);
   MakeBevelLine(Panel8, "Bevel6", BevelFrame::Shape::TopLine, QRect(5, 64, 206, 9));
 
   const QFont choiceFont = LayoutFont(13, Bold);
-  RadioButton2 = Named(new RadioButton(QStringLiteral("Картинка"), Panel8), "RadioButton2");
+  RadioButton2 = Named(new RadioButton(tr("Картинка"), Panel8), "RadioButton2");
   RadioButton2->setGeometry(8, 80, 113, 17);
   SetLook(RadioButton2, choiceFont, Black);
   RadioButton2->setChecked(true);
   // The first letter of this caption is the Latin capital C, as the layout has it.
-  RadioButton1 = Named(new RadioButton(QStringLiteral("Cетка"), Panel8), "RadioButton1");
+  RadioButton1 = Named(new RadioButton(tr("Cетка"), Panel8), "RadioButton1");
   RadioButton1->setGeometry(8, 104, 113, 17);
   SetLook(RadioButton1, choiceFont, Black);
   connect(RadioButton2, &RadioButton::toggled, this, [this](bool chosen) {

@@ -51,27 +51,28 @@ void TForm1::CreateMenu() {
   barStyle->setParent(bar);
   bar->setStyle(barStyle);
 
-  QMenu* a1 = AddMenu(bar, "A1", QStringLiteral("Игра"));
-  OnCommand(AddItem(a1, "N2", QStringLiteral("Новая игра")), [this] { N2Click(); });
+  QMenu* a1 = AddMenu(bar, "A1", tr("Игра"));
+  OnCommand(AddItem(a1, "N2", tr("Новая игра")), [this] { N2Click(); });
   AddSeparator(a1, "N5");
-  QAction* n3 = AddItem(a1, "N3", QStringLiteral("Открыть"));
+  QAction* n3 = AddItem(a1, "N3", tr("Открыть"));
   n3->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   OnCommand(n3, [this] { N3Click(); });
-  QAction* n4 = AddItem(a1, "N4", QStringLiteral("Сохранить"));
+  QAction* n4 = AddItem(a1, "N4", tr("Сохранить"));
   n4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   OnCommand(n4, [this] { N4Click(); });
   AddSeparator(a1, "N8");
-  OnCommand(AddItem(a1, "N6", QStringLiteral("Выход")), [this] { N6Click(); });
+  OnCommand(AddItem(a1, "N6", tr("Выход")), [this] { N6Click(); });
 
-  QMenu* n1 = AddMenu(bar, "N1", QStringLiteral("Свойства"));
-  OnCommand(AddItem(n1, "N14", QStringLiteral("Параметры")), [this] { N14Click(); });
+  QMenu* n1 = AddMenu(bar, "N1", tr("Свойства"));
+  //: The menu item that shows the panel of the board's background (a picture or a grid).
+  OnCommand(AddItem(n1, "N14", tr("Параметры")), [this] { N14Click(); });
   AddSeparator(n1, "N13");
   auto* levels = new QActionGroup(this);
   levels->setObjectName(QStringLiteral("LevelGroup"));
   levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   constexpr std::array<const char*, MaxLevel> levelNames{"N16", "N21", "N31", "N41", "N51"};
   for (int level = MinLevel; level <= MaxLevel; ++level) {
-    QAction* item = AddItem(n1, levelNames[level - 1], QStringLiteral("Уровень %1").arg(level));
+    QAction* item = AddItem(n1, levelNames[level - 1], tr("Уровень %1").arg(level));
     item->setCheckable(true);
     item->setActionGroup(levels);
     OnCommand(item, [this, level] { LevelItemClick(level); });
@@ -79,23 +80,24 @@ void TForm1::CreateMenu() {
   }
   LevelItems[0]->setChecked(true);
   AddSeparator(n1, "N15");
-  KeyboardPlayItem = AddItem(n1, "N17", QStringLiteral("Игра с клавиатуры"));
+  KeyboardPlayItem = AddItem(n1, "N17", tr("Игра с клавиатуры"));
   KeyboardPlayItem->setCheckable(true);
   OnCommand(KeyboardPlayItem, [this] {
     SetKeyboardPlay(KeyboardPlayItem->isChecked());
-    News_->Say(KeyboardPlay_ ? QStringLiteral("Игра с клавиатуры включена")
-                             : QStringLiteral("Игра с клавиатуры выключена"));
+    News_->Say(KeyboardPlay_ ? tr("Игра с клавиатуры включена") : tr("Игра с клавиатуры выключена"));
   });
 
-  QMenu* n9 = AddMenu(bar, "N9", QStringLiteral("Справка"));
-  QAction* n10 = AddItem(n9, "N10", QStringLiteral("Помощь"));
+  QMenu* n9 = AddMenu(bar, "N9", tr("Справка"));
+  //: The menu item that opens the help page (F1).
+  QAction* n10 = AddItem(n9, "N10", tr("Помощь"));
   n10->setShortcut(QKeySequence(Qt::Key_F1));
   n10->setShortcutContext(Qt::WindowShortcut);
   OnCommand(n10, [this] { N10Click(); });
   AddSeparator(n9, "N11");
-  OnCommand(AddItem(n9, "N12", QStringLiteral("О программе")), [this] { N12Click(); });
+  OnCommand(AddItem(n9, "N12", tr("О программе")), [this] { N12Click(); });
 
-  N7 = bar->addAction(QStringLiteral("Подсказка"));
+  //: A command on the menu bar itself: how many pairs can be struck and where the first is.
+  N7 = bar->addAction(tr("Подсказка"));
   N7->setObjectName(QStringLiteral("N7"));
   N7->setShortcut(QKeySequence(Qt::Key_F3));
   N7->setShortcutContext(Qt::WindowShortcut);

@@ -76,16 +76,15 @@ void TForm1::RadioButton2Click() {
   const QString fileName = QFileInfo(file).fileName();
   // Only a regular file is read: a pipe or a device would keep the window waiting for bytes.
   if (!QFileInfo(file).isFile()) {
-    ShowMessageBox(this, QStringLiteral("Цифрель"),
-                   QStringLiteral("Не удалось загрузить картинку %1: это не файл.").arg(fileName));
+    ShowMessageBox(this, tr("Цифрель"),
+                   tr("Не удалось загрузить картинку %1: это не файл.").arg(fileName));
     return;
   }
   QImageReader reader(file);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    ShowMessageBox(
-        this, QStringLiteral("Цифрель"),
-        QStringLiteral("Не удалось загрузить картинку %1: %2").arg(fileName, reader.errorString()));
+    ShowMessageBox(this, tr("Цифрель"),
+                   tr("Не удалось загрузить картинку %1: %2").arg(fileName, reader.errorString()));
     return;
   }
   Image1->setPixmap(QPixmap::fromImage(picture));

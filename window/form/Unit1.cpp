@@ -24,7 +24,9 @@
 #include "window/controls/PushButton.h"
 #include "window/controls/UpDown.h"
 #include "window/desktop/Cursors.h"
+#include "window/desktop/EngineTexts.h"
 #include "window/desktop/GameFace.h"
+#include "window/desktop/Translation.h"
 #include "window/dialogs/HelpViewer.h"
 #include "window/dialogs/MessageBoxes.h"
 #include "window/dialogs/ModalReturn.h"
@@ -57,7 +59,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
   InstallAccessibility();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Цифрель Beta 1.10"));
+  setWindowTitle(tr("Цифрель Beta 1.10"));
   setWindowIcon(WindowIcon());
   setFont(LayoutFont(11));
   // The window's own face whatever colours the desktop hands the application (a dark theme
@@ -183,14 +185,14 @@ void TForm1::BoardShown() {
   }
 }
 
-void TForm1::Message(std::string_view caption, std::string_view text) {
+void TForm1::Message(const UiText& caption, const UiText& text) {
   SyncControls();
-  ShowMessageBox(this, QString::fromUtf8(caption), QString::fromUtf8(text));
+  ShowMessageBox(this, Translated(caption), Translated(text));
 }
 
-Answer TForm1::Question(std::string_view caption, std::string_view text) {
+Answer TForm1::Question(const UiText& caption, const UiText& text) {
   SyncControls();
-  return AskQuestion(this, QString::fromUtf8(caption), QString::fromUtf8(text));
+  return AskQuestion(this, Translated(caption), Translated(text));
 }
 
 std::optional<std::filesystem::path> TForm1::ChooseSaveFile(
@@ -237,7 +239,7 @@ void TForm1::SyncControls() {
 // Start-up and closing
 
 void TForm1::FormCreate() {
-  Help_->SetHelpFile(QStringLiteral(":/tsifrel/Readme.html"));
+  Help_->SetHelpFile(ResourceInProgramLanguage(QStringLiteral(":/tsifrel/Readme.html")));
 }
 
 // The start-up steps, when the window first becomes active; they do not run again.
@@ -421,7 +423,9 @@ bool TForm1::RunHandler(Busy busy, const std::function<Done()>& work) {
     try {
       done = work();
     } catch (const std::bad_alloc&) {
-      failure = QStringLiteral("Недостаточно памяти для этого действия.");
+      failure = tr("Недостаточно памяти для этого действия.");
+    } catch (const SaveFileError& error) {
+      failure = Translated(error.Text());
     } catch (const std::exception& error) {
       failure = QString::fromUtf8(error.what());
     }
@@ -436,7 +440,7 @@ bool TForm1::RunHandler(Busy busy, const std::function<Done()>& work) {
 }
 
 void TForm1::ShowError(const QString& text) {
-  ShowMessageBox(this, QStringLiteral("Цифрель"), text);
+  ShowMessageBox(this, tr("Цифрель"), text);
 }
 
 }  // namespace tsifrel

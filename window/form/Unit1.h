@@ -84,8 +84,8 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
 
   // ---- WindowLink ----
   void BoardShown() override;
-  void Message(std::string_view caption, std::string_view text) override;
-  Answer Question(std::string_view caption, std::string_view text) override;
+  void Message(const UiText& caption, const UiText& text) override;
+  Answer Question(const UiText& caption, const UiText& text) override;
   std::optional<std::filesystem::path> ChooseSaveFile(
       const std::filesystem::path& startFolder) override;
   std::optional<std::filesystem::path> ChooseOpenFile(

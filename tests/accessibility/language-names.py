@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""What the game names its window by over the accessibility bus (AT-SPI), in the language its
+session's desktop asks for.
+
+Usage: language-names.py english|russian
+
+english: after a new game, the window, its menus and their items, its buttons, labels and
+panels, and the hint's box with its button, name nothing in Russian but the names that the
+screen reader's part of the window works out from the game (the board's cells, the pressed
+digit, the counters, the scroll control), which are translated apart.
+russian: the menu bar is the Russian one.
+Exits with 1 at the first name that is not as the language asks."""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT = 20  # seconds for anything to appear
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+# The names the screen reader's part of the window gives from the game itself.
+READER_TEXTS = [re.compile(pattern) for pattern in (
+    r"^Кол-во (пар|строк): ",
+    r"^Нажатая цифра",
+    r"^Листание строк$",
+    r"^Видны строки",
+    r"^Лист пуст$",
+)]
+
+
+def fail(message):
+    print("FAILED:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def eventually(what, find, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # the tree changes while it is read; ask again
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("no " + what)
+
+
+def find_game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.name == "tsifrel":
+            return application
+    return None
+
+
+def walk(root, skip=lambda node: False, limit=5000):
+    """The objects under root, breadth first, leaving out those that `skip` names and all
+    beneath them."""
+    queue = [root]
+    seen = 0
+    while queue and seen < limit:
+        node = queue.pop(0)
+        seen += 1
+        if skip(node):
+            continue
+        yield node
+        queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+
+
+def first(root, test):
+    return next((node for node in walk(root) if test(node)), None)
+
+
+def named(root, name):
+    return first(root, lambda node: node.name == name)
+
+
+def press(node, opens_box=False):
+    """The node's press action. A command that opens a modal box answers only when the box has
+    closed, so then the press is not waited for."""
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() in ("press", "click", "activate"):
+            if opens_box:
+                pyatspi.setTimeout(500, 15000)
+            try:
+                action.doAction(index)
+            except GLib.GError:
+                if not opens_box:
+                    raise
+            finally:
+                pyatspi.setTimeout(25000, 15000)
+            return
+    fail(f"no press action on {node.name!r}")
+
+
+def menu_bar_names(frame):
+    bar = eventually("menu bar", lambda: first(
+        frame, lambda node: node.getRole() == pyatspi.ROLE_MENU_BAR))
+    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+
+
+def russian_names(root, skip):
+    """The Russian names and descriptions under root, and how many of the screen reader's texts
+    were passed over."""
+    found = []
+    passed_over = 0
+    for node in walk(root, skip):
+        for text in (node.name, node.description):
+            if text and CYRILLIC.search(text):
+                if any(pattern.search(text) for pattern in READER_TEXTS):
+                    passed_over += 1
+                else:
+                    found.append(f"{node.getRoleName()}: {text!r}")
+    return found, passed_over
+
+
+def english(game, frame):
+    press(eventually("menu item New Game", lambda: named(frame, "New Game")))
+    board = eventually("the board", lambda: named(frame, "Board"))
+    eventually("the game's first cell", lambda: first(
+        board, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+        node.name.startswith("1,")))
+    # The board's cells are the screen reader's texts, told from the game.
+    def cell(node):
+        parent = node.parent
+        return (node.getRole() == pyatspi.ROLE_PUSH_BUTTON and parent is not None and
+                parent.name == "Board")
+    names = sum(1 for _ in walk(frame))
+    cells = sum(1 for node in walk(frame) if cell(node))
+    russian, passed_over = russian_names(frame, cell)
+    if russian:
+        fail(f"{len(russian)} of {names} names are Russian: " + "; ".join(russian))
+    print(f"  the window: none of {names} names Russian, past {cells} cells and "
+          f"{passed_over} other texts of the screen reader's")
+
+    press(eventually("command Hint", lambda: named(frame, "Hint")), opens_box=True)
+    box = eventually("the hint's box", lambda: first(
+        game, lambda node: node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)))
+    ok = eventually("the box's OK", lambda: first(
+        box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+    texts = [node.name for node in walk(box) if node.name]
+    print("  the hint's box:", texts)
+    if box.name != "Hint" or not any(t.startswith("There are at least") for t in texts):
+        fail(f"the hint's box is not in English: {texts}")
+    russian, _ = russian_names(box, lambda node: False)
+    if russian:
+        fail("the hint's box names Russian: " + "; ".join(russian))
+    if ok.name != "OK":
+        fail(f"the box's button is {ok.name!r}")
+    press(ok)
+
+
+def russian(game, frame):
+    bar = eventually("the Russian menu bar",
+                     lambda: menu_bar_names(frame) == ["Игра", "Свойства", "Справка",
+                                                       "Подсказка"] and menu_bar_names(frame))
+    print("  the menu bar:", bar)
+
+
+def main():
+    if sys.argv[1:] not in (["english"], ["russian"]):
+        sys.exit(__doc__)
+    game = eventually("game on the accessibility bus", find_game)
+    frame = eventually("game window", lambda: first(
+        game, lambda node: node.getRole() == pyatspi.ROLE_FRAME))
+    print("window:", frame.name)
+    if sys.argv[1] == "english":
+        english(game, frame)
+    else:
+        russian(game, frame)
+    print("language-names: as the language asks")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

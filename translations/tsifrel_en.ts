@@ -2,19 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/access/Accessibility.cpp" line="285"/>
+        <source>Листание строк</source>
+        <translation>Scrolling rows</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNews</name>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="76"/>
+        <source>Пар больше нет</source>
+        <translation>No pairs left</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="155"/>
+        <source>Игра открыта: %1</source>
+        <translation>Game opened: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="156"/>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="159"/>
+        <source>Игра сохранена: %1</source>
+        <translation>Game saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="178"/>
+        <source>Уже выбрана</source>
+        <translation>Already chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="185"/>
+        <source>Выбрана %1</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="193"/>
+        <source>Вычеркнуты %1 и %2</source>
+        <translation>Struck %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="196"/>
+        <source>Пара вычеркнута</source>
+        <translation>Pair struck</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="199"/>
+        <source>Победа! Лист пуст</source>
+        <translation>Victory! The sheet is empty</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="204"/>
+        <location filename="../window/access/AccessibleNews.cpp" line="217"/>
+        <source>Пар: %1</source>
+        <translation>Pairs: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="216"/>
+        <source>Ход отменён: вернулись %1 и %2</source>
+        <translation>Move undone: %1 and %2 are back</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="229"/>
+        <source>Переписано цифр: %1, строк: %2</source>
+        <translation>Digits rewritten: %1, rows: %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="240"/>
+        <source>Новая игра, уровень %1. Прежняя игра заменена</source>
+        <translation>New game, level %1. The previous game was replaced</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="241"/>
+        <source>Новая игра, уровень %1</source>
+        <translation>New game, level %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleNews.cpp" line="328"/>
+        <source>Доска, %1</source>
+        <translation>Board, %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="20"/>
+        <source>%1 выбрана</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="23"/>
+        <source>зачёркнута</source>
+        <translation>struck</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="23"/>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="29"/>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="38"/>
+        <source>выше</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="38"/>
+        <source>ниже</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="40"/>
+        <source>%1 нет цифр, столбец %2</source>
+        <translation>no digits %1, column %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="48"/>
+        <source>зачёркнута, %1</source>
+        <translation>struck, %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="53"/>
+        <source>пусто, %1</source>
+        <translation>empty, %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="63"/>
+        <source>%1, строка %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="65"/>
+        <source>%1, столбец %2</source>
+        <translation>%1, column %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="73"/>
+        <source>Первая строка</source>
+        <translation>First row</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="77"/>
+        <source>Последняя строка</source>
+        <translation>Last row</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="80"/>
+        <source>Начало строки</source>
+        <translation>Start of row</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="83"/>
+        <source>Конец строки</source>
+        <translation>End of row</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="96"/>
+        <source>х</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="98"/>
+        <source>Строка %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="103"/>
+        <source>Нажатая цифра: нет</source>
+        <translation>Pressed digit: none</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="107"/>
+        <source>Нажатая цифра: %1, %2</source>
+        <translation>Pressed digit: %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="109"/>
+        <source>Нажатая цифра: %1</source>
+        <translation>Pressed digit: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="115"/>
+        <source>Лист пуст</source>
+        <translation>The sheet is empty</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="119"/>
+        <source>Видны строки %1–%2 из %3</source>
+        <translation>Rows %1–%2 of %3 in view</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="123"/>
+        <source>Кол-во пар: %1</source>
+        <translation>Pairs struck: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="127"/>
+        <source>Кол-во строк: %1</source>
+        <translation>Rows removed: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="138"/>
+        <source>Игра не идёт</source>
+        <translation>No game in progress</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="142"/>
+        <source>Выбрана %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="144"/>
+        <source>Ничего не выбрано</source>
+        <translation>Nothing chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="131"/>
+        <source>Пар: %1, строк: %2</source>
+        <translation>Pairs: %1, rows: %2</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="147"/>
+        <source>Подсказок осталось: %1</source>
+        <translation>Hints left: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="154"/>
+        <source>%1 и %2 не соседи. Выбрана %2</source>
+        <translation>%1 and %2 are not neighbours. %2 chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="156"/>
+        <source>%1 и %2 не равны и не дают 10. Выбрана %2</source>
+        <translation>%1 and %2 are neither equal nor add up to 10. %2 chosen</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="164"/>
+        <source>Убраны строки %1 и %2</source>
+        <translation>Rows %1 and %2 removed</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="167"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="170"/>
+        <source>Убрана строка %1</source>
+        <translation>Row %1 removed</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
-        <location filename="../engine/Hints.cpp" line="12"/>
+        <location filename="../engine/Hints.cpp" line="13"/>
         <source>Подсказка</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../engine/Hints.cpp" line="13"/>
+        <location filename="../engine/Hints.cpp" line="14"/>
         <source>Совпадений нет!</source>
         <translation>No matches!</translation>
     </message>
     <message>
-        <location filename="../engine/Hints.cpp" line="14"/>
+        <location filename="../engine/Hints.cpp" line="15"/>
         <source>Существует как минимум %1 разных вариантов совпадений! Первое совпадение имеет следующие координаты: 1 кнопка %2-%3, 2 кнопка %4-%5</source>
         <translation>There are at least %1 different matches! The first match has these coordinates: first button %2-%3, second button %4-%5</translation>
     </message>
@@ -205,7 +461,7 @@ ER</translation>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="212"/>
         <location filename="../window/form/FormLayout.cpp" line="218"/>
-        <location filename="../window/form/FormMenu.cpp" line="81"/>
+        <location filename="../window/form/FormMenu.cpp" line="98"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -274,64 +530,74 @@ style</translation>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="41"/>
+        <location filename="../window/form/FormMenu.cpp" line="54"/>
         <source>Игра</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="42"/>
+        <location filename="../window/form/FormMenu.cpp" line="55"/>
         <source>Новая игра</source>
         <translation>New Game</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="44"/>
+        <location filename="../window/form/FormMenu.cpp" line="57"/>
         <source>Открыть</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="47"/>
+        <location filename="../window/form/FormMenu.cpp" line="60"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="51"/>
+        <location filename="../window/form/FormMenu.cpp" line="64"/>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="53"/>
+        <location filename="../window/form/FormMenu.cpp" line="66"/>
         <source>Свойства</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="55"/>
+        <location filename="../window/form/FormMenu.cpp" line="68"/>
         <source>Параметры</source>
         <extracomment>The menu item that shows the panel of the board&apos;s background (a picture or a grid).</extracomment>
         <translation>Background</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="62"/>
+        <location filename="../window/form/FormMenu.cpp" line="75"/>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="70"/>
+        <location filename="../window/form/FormMenu.cpp" line="83"/>
         <source>Игра с клавиатуры</source>
         <translation>Keyboard Play</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="74"/>
+        <location filename="../window/form/FormMenu.cpp" line="87"/>
+        <source>Игра с клавиатуры включена</source>
+        <translation>Keyboard play on</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormMenu.cpp" line="88"/>
+        <source>Игра с клавиатуры выключена</source>
+        <translation>Keyboard play off</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormMenu.cpp" line="91"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="76"/>
+        <location filename="../window/form/FormMenu.cpp" line="93"/>
         <source>Помощь</source>
         <extracomment>The menu item that opens the help page (F1).</extracomment>
         <translation>Contents</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="84"/>
+        <location filename="../window/form/FormMenu.cpp" line="101"/>
         <source>Подсказка</source>
         <extracomment>A command on the menu bar itself: how many pairs can be struck and where the first is.</extracomment>
         <translation>Hint</translation>
@@ -339,7 +605,7 @@ style</translation>
     <message>
         <location filename="../window/form/FormPanels.cpp" line="79"/>
         <location filename="../window/form/FormPanels.cpp" line="86"/>
-        <location filename="../window/form/Unit1.cpp" line="383"/>
+        <location filename="../window/form/Unit1.cpp" line="443"/>
         <source>Цифрель</source>
         <translation>Tsifrel</translation>
     </message>
@@ -354,14 +620,34 @@ style</translation>
         <translation>Could not load the picture %1: %2</translation>
     </message>
     <message>
-        <location filename="../window/form/Unit1.cpp" line="53"/>
+        <location filename="../window/form/Unit1.cpp" line="62"/>
         <source>Цифрель Beta 1.10</source>
         <translation>Tsifrel Beta 1.10</translation>
     </message>
     <message>
-        <location filename="../window/form/Unit1.cpp" line="367"/>
+        <location filename="../window/form/Unit1.cpp" line="426"/>
         <source>Недостаточно памяти для этого действия.</source>
         <translation>Not enough memory for this action.</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormKeyboard.cpp" line="189"/>
+        <source>Дальше цифр нет</source>
+        <translation>No digits after this one</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormKeyboard.cpp" line="189"/>
+        <source>Раньше цифр нет</source>
+        <translation>No digits before this one</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormKeyboard.cpp" line="203"/>
+        <source>Здесь нет цифры</source>
+        <translation>No digit here</translation>
+    </message>
+    <message>
+        <location filename="../window/form/FormKeyboard.cpp" line="229"/>
+        <source>Нечего отменять</source>
+        <translation>Nothing to undo</translation>
     </message>
 </context>
 </TS>

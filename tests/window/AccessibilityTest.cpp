@@ -743,7 +743,7 @@ class AccessibilityTest : public FormFixture {
     };
     open({ChooseFile(good)});
     QTRY_COMPARE(told(), QStringList{QStringLiteral(
-                             "NewsLine: Игра открыта: 19.sav. Уровень 1, пар: 0, строк: 0. "
+                             "NewsLine: Игра открыта: 19.sav. Уровень 1. Пар: 0, строк: 0. "
                              "1, строка 1, столбец 1")});
     // With the game in progress, each Open asks first whether to save it: no.
     const auto no = [](QDialog& box) {

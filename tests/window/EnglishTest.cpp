@@ -181,7 +181,8 @@ class EnglishTest : public FormFixture {
                                                dynamic_cast<QFileDialog&>(dialog).nameFilters();
                                            dialog.reject();
                                          }});
-    QVERIFY(Form->close());
+    // Yes with the save dialog cancelled keeps the window and its game; No closes it.
+    QCOMPARE(Form->close(), seen.size() == 1);
     QCOMPARE(answers.Seen(), seen);
     QCOMPARE(caption, QStringLiteral("Attention"));
     QCOMPARE(text, QStringLiteral("Save this game?"));

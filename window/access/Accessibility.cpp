@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "engine/BoardCells.h"
@@ -22,6 +23,11 @@
 
 namespace tsifrel {
 namespace {
+
+// The texts of this file, under one context for the translators.
+class Words {
+  Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
 
 struct Described {
   AccessibleControls Controls;
@@ -276,7 +282,7 @@ class UpDownAccessible final : public ControlAccessible, public QAccessibleValue
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
-        return OwnName(widget()).isEmpty() ? QStringLiteral("Листание строк") : OwnName(widget());
+        return OwnName(widget()).isEmpty() ? Words::tr("Листание строк") : OwnName(widget());
       case QAccessible::Description:
       case QAccessible::Value:
         if (const Described* form = Form(); form != nullptr) {

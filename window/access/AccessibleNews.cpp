@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,11 @@ class NewsLine final : public QWidget {
 };
 
 namespace {
+
+// The texts of this file, under one context for the translators.
+class Words {
+  Q_DECLARE_TR_FUNCTIONS(AccessibleNews)
+};
 
 // A line is read as its text alone: a filler, whose role a screen reader does not name.
 class NewsLineAccessible final : public QAccessibleWidget {
@@ -67,7 +73,7 @@ void TellChecked(QWidget* control) {
 }
 
 QString NoPairsLeft(const Game& game) {
-  return game.LastRow() >= 0 && CountPairs(game.Sheet).Count == 0 ? QStringLiteral("Пар больше нет")
+  return game.LastRow() >= 0 && CountPairs(game.Sheet).Count == 0 ? Words::tr("Пар больше нет")
                                                                   : QString();
 }
 
@@ -146,12 +152,11 @@ QString AccessibleNews::News(const Done& done) const {
       return NewGameNews();
     case PlayerAction::Open:
       return game.GameInProgress()
-                 ? Joined(
-                       {QStringLiteral("Игра открыта: %1").arg(done.File),
-                        QStringLiteral("Уровень %1, %2").arg(game.Level).arg(CountersText(game))})
+                 ? Joined({Words::tr("Игра открыта: %1").arg(done.File),
+                           Words::tr("Уровень %1").arg(game.Level), CountersText(game)})
                  : QString();
     case PlayerAction::Save:
-      return QStringLiteral("Игра сохранена: %1").arg(done.File);
+      return Words::tr("Игра сохранена: %1").arg(done.File);
     case PlayerAction::Scroll:
       return game.TopRow != Before_.TopRow ? RowsInViewText(game) : QString();
     case PlayerAction::Other:
@@ -170,14 +175,14 @@ QString AccessibleNews::ChoiceNews() const {
   }
   const Cell chosen = game.At(game.FirstCell);
   if (Before_.FirstChosen && Before_.First == game.FirstCell) {
-    return QStringLiteral("Уже выбрана");
+    return Words::tr("Уже выбрана");
   }
   if (Before_.FirstChosen && Before_.FirstDigit != 0) {
     // A refused pair changes no cell: the rule tells why it refused them.
     return FailedPairText(Before_.FirstDigit, chosen,
                           PairFaultOf(game.Sheet, Before_.First, game.FirstCell));
   }
-  return QStringLiteral("Выбрана %1").arg(chosen);
+  return Words::tr("Выбрана %1").arg(chosen);
 }
 
 QString AccessibleNews::StrikeNews() const {
@@ -185,20 +190,18 @@ QString AccessibleNews::StrikeNews() const {
   QStringList parts;
   if (!game.History.empty()) {
     const MoveRecord& move = game.History.back();
-    parts << QStringLiteral("Вычеркнуты %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit)
+    parts << Words::tr("Вычеркнуты %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit)
           << RemovedRowsText(move);
   } else {
-    parts << QStringLiteral("Пара вычеркнута");
+    parts << Words::tr("Пара вычеркнута");
   }
   if (game.LastRow() < 0) {
-    parts << QStringLiteral("Победа! Лист пуст");
+    parts << Words::tr("Победа! Лист пуст");
     return Joined(parts);
   }
   parts << (game.Controls.Label4 != Before_.Rows
-                ? QStringLiteral("Пар: %1, строк: %2")
-                      .arg(QString::fromStdString(game.Controls.Label2),
-                           QString::fromStdString(game.Controls.Label4))
-                : QStringLiteral("Пар: %1").arg(QString::fromStdString(game.Controls.Label2)))
+                ? CountersText(game)
+                : Words::tr("Пар: %1").arg(QString::fromStdString(game.Controls.Label2)))
         << NoPairsLeft(game);
   return Joined(parts);
 }
@@ -210,8 +213,8 @@ QString AccessibleNews::UndoNews() const {
   }
   const MoveRecord& move = Before_.LastMove;
   return Joined(
-      {QStringLiteral("Ход отменён: вернулись %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit),
-       QStringLiteral("Пар: %1").arg(QString::fromStdString(game.Controls.Label2))});
+      {Words::tr("Ход отменён: вернулись %1 и %2").arg(move.FirstDigit).arg(move.SecondDigit),
+       Words::tr("Пар: %1").arg(QString::fromStdString(game.Controls.Label2))});
 }
 
 QString AccessibleNews::RewriteNews() const {
@@ -223,7 +226,7 @@ QString AccessibleNews::RewriteNews() const {
   const std::int64_t standing = CountStandingCells(
       CellsOf(game.Sheet), static_cast<std::int64_t>(game.Sheet.size()) * ColumnCount);
   return Joined(
-      {QStringLiteral("Переписано цифр: %1, строк: %2").arg(standing / 2).arg(game.LastRow() + 1),
+      {Words::tr("Переписано цифр: %1, строк: %2").arg(standing / 2).arg(game.LastRow() + 1),
        NoPairsLeft(game)});
 }
 
@@ -234,8 +237,8 @@ QString AccessibleNews::NewGameNews() const {
   }
   // A new game asks nothing of the game it replaces: the player hears that it was replaced.
   return Before_.InProgress
-             ? QStringLiteral("Новая игра, уровень %1. Прежняя игра заменена").arg(game.Level)
-             : QStringLiteral("Новая игра, уровень %1").arg(game.Level);
+             ? Words::tr("Новая игра, уровень %1. Прежняя игра заменена").arg(game.Level)
+             : Words::tr("Новая игра, уровень %1").arg(game.Level);
 }
 
 void AccessibleNews::TellChangedControls() {
@@ -322,7 +325,7 @@ void AccessibleNews::Tell() {
       game.GameInProgress() && game.LastRow() >= 0) {
     const CellRef cursor = Reading_.KeyboardCursor();
     const QString cell = CursorText(game, cursor, cursor);
-    parts << (BoardNamed_ ? QStringLiteral("Доска, %1").arg(cell) : cell);
+    parts << (BoardNamed_ ? Words::tr("Доска, %1").arg(cell) : cell);
   }
   CursorOwed_ = false;
   BoardNamed_ = false;

@@ -49,7 +49,7 @@ QString RowsInViewText(const Game& game);
 QString PairsText(const Game& game);
 QString RowsText(const Game& game);
 
-// Both counters as the news tell them: "пар: 3, строк: 1".
+// Both counters as the news tell them: "Пар: 3, строк: 1".
 QString CountersText(const Game& game);
 
 // The state in a few words, for the key that asks for it: the chosen digit, the counters, the

@@ -186,7 +186,7 @@ void TForm1::JumpToStandingDigit(bool forward) {
   if (const auto next = NextStandingCell(Game_.Sheet, Cursor_, forward)) {
     MoveCursorTo(*next);
   } else {
-    News_->Say(forward ? QStringLiteral("Дальше цифр нет") : QStringLiteral("Раньше цифр нет"));
+    News_->Say(forward ? tr("Дальше цифр нет") : tr("Раньше цифр нет"));
   }
 }
 
@@ -200,7 +200,7 @@ void TForm1::ChooseCursorCell() {
   const int boardRow = BoardRowOf(Game_, Cursor_.Row);
   if (boardRow < 1 || boardRow > ViewRowCount ||
       BoardCellAt(Game_, boardRow, Cursor_.Col).Look != CellLook::Digit) {
-    News_->Say(QStringLiteral("Здесь нет цифры"));
+    News_->Say(tr("Здесь нет цифры"));
     return;
   }
   RunHandler(Busy::No, [this, boardRow] {
@@ -226,7 +226,7 @@ void TForm1::UndoByKey() {
   if (BitBtn1->isEnabled()) {
     Undo();
   } else {
-    News_->Say(QStringLiteral("Нечего отменять"));
+    News_->Say(tr("Нечего отменять"));
   }
 }
 

@@ -84,7 +84,8 @@ void TForm1::CreateMenu() {
   KeyboardPlayItem->setCheckable(true);
   OnCommand(KeyboardPlayItem, [this] {
     SetKeyboardPlay(KeyboardPlayItem->isChecked());
-    News_->Say(KeyboardPlay_ ? tr("Игра с клавиатуры включена") : tr("Игра с клавиатуры выключена"));
+    News_->Say(KeyboardPlay_ ? tr("Игра с клавиатуры включена")
+                             : tr("Игра с клавиатуры выключена"));
   });
 
   QMenu* n9 = AddMenu(bar, "N9", tr("Справка"));

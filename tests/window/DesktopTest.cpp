@@ -402,13 +402,13 @@ class DesktopTest : public FormFixture {
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("platform");
     QTest::newRow("GNOME") << QByteArray("GNOME") << QByteArray(":0") << QByteArray()
-                           << QByteArray("xcb");
-    QTest::newRow("Ubuntu's GNOME")
-        << QByteArray("ubuntu:GNOME") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+                           << QByteArray("xcb;wayland");
+    QTest::newRow("Ubuntu's GNOME") << QByteArray("ubuntu:GNOME") << QByteArray(":1")
+                                    << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("GNOME Classic") << QByteArray("GNOME-Classic:GNOME") << QByteArray(":0")
-                                   << QByteArray() << QByteArray("xcb");
+                                   << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("an empty choice")
-        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("") << QByteArray("xcb");
+        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("") << QByteArray("xcb;wayland");
     QTest::newRow("the player's choice")
         << QByteArray("GNOME") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
     QTest::newRow("no X display") << QByteArray("GNOME") << QByteArray() << QByteArray()
@@ -420,8 +420,9 @@ class DesktopTest : public FormFixture {
         << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
   }
 
-  // On GNOME the program asks for the X11 platform, unless the player has chosen one or no X
-  // display is there. (A null value leaves the variable unset.)
+  // On GNOME the program asks for the X11 platform, and Wayland should the X server refuse it,
+  // unless the player has chosen one or no X display is named. (A null value leaves the variable
+  // unset.)
   void PlatformForDesktop() {
     QFETCH(QByteArray, desktop);
     QFETCH(QByteArray, display);

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "window/controls/MenuBarStyle.h"
+#include "window/desktop/MainWindowSize.h"
 #include "window/form/Unit1.h"
 
 namespace tsifrel {
@@ -34,6 +35,9 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
+  // The height the window's size is reckoned with before the window exists (the scale that fits
+  // the screen); the layout's font gives the menu bar this height at any scale anyway.
+  bar->setFixedHeight(MenuBarHeight);
   auto* barStyle = new MenuBarStyle(QApplication::style()->name());
   barStyle->setParent(bar);
   bar->setStyle(barStyle);

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -21,26 +20,13 @@
 #include "window/controls/UpDown.h"
 #include "window/desktop/Cursors.h"
 #include "window/desktop/GameFace.h"
+#include "window/desktop/WindowIcon.h"
 #include "window/dialogs/HelpViewer.h"
 #include "window/dialogs/MessageBoxes.h"
 #include "window/dialogs/ModalReturn.h"
 #include "window/dialogs/SavedGameDialogs.h"
 
 namespace tsifrel {
-namespace {
-
-// The icon of the installed icon theme, the one the menu entry shows; without it, the drawings
-// built into the program, 16 to 256 pixels, so that the title bar and the task switcher find a
-// sharp one at any scale.
-QIcon WindowIcon() {
-  QIcon builtIn(QStringLiteral(":/tsifrel/icon.png"));
-  for (const int size : {22, 24, 32, 48, 64, 128, 256}) {
-    builtIn.addFile(QStringLiteral(":/tsifrel/icons/%1.png").arg(size), QSize(size, size));
-  }
-  return QIcon::fromTheme(QStringLiteral(TSIFREL_APP_ID), builtIn);
-}
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "window/desktop/PlatformChoice.h"
 #include "window/desktop/ScaleChoice.h"
 #include "window/desktop/ScreenPlacement.h"
+#include "window/desktop/WindowIcon.h"
 
 namespace tsifrel::test {
 namespace {
@@ -435,8 +437,11 @@ class DesktopTest : public FormFixture {
     QCOMPARE(asked.has_value(), !platform.isNull());
   }
 
+  // The window opens at its designed place, of the size the scale that fits the screen is
+  // reckoned with before any window exists.
   void FrameOpensAtTheDesignedPosition() {
     QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignedPosition);
+    QCOMPARE(Form->size(), MainWindowSize);
   }
 
   // An error that escapes a handler is shown in the error box; the game is as it was before
@@ -461,6 +466,28 @@ class DesktopTest : public FormFixture {
     Form->GameState().TimeOfDaySeed = [] { return 7U; };
     ChooseMenuItem(*Form, "A1", "N2");
     QVERIFY(Form->GameState().GameInProgress());
+  }
+
+  void WindowIconAtEverySize_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      QTest::addRow("%d pixels", size) << size;
+    }
+  }
+
+  // Where the icon theme lacks the game's icon, the window's icon is the game's own drawing at
+  // each size the desktop installs, pixel for pixel, never a drawing of another size scaled.
+  void WindowIconAtEverySize() {
+    QFETCH(int, size);
+    const QStringList themeFolders = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
+    const QIcon icon = WindowIcon();
+    QIcon::setThemeSearchPaths(themeFolders);
+    const QImage drawing(size == 16 ? QStringLiteral(":/tsifrel/icon.png")
+                                    : QStringLiteral(":/tsifrel/icons/%1.png").arg(size));
+    QVERIFY2(!drawing.isNull(), "no drawing of this size built in");
+    QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             drawing.convertToFormat(QImage::Format_ARGB32));
   }
 
   // Qt formats sizes and dates in Russian whatever the environment says.

@@ -2,12 +2,12 @@
 // stands on the menu bar itself.
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 
 #include "window/controls/MenuBarStyle.h"
+#include "window/desktop/ApplicationStyle.h"
 #include "window/desktop/MainWindowSize.h"
 #include "window/form/Unit1.h"
 
@@ -38,7 +38,7 @@ void TForm1::CreateMenu() {
   // The height the window's size is reckoned with before the window exists (the scale that fits
   // the screen); the layout's font gives the menu bar this height at any scale anyway.
   bar->setFixedHeight(MenuBarHeight);
-  auto* barStyle = new MenuBarStyle(QApplication::style()->name());
+  auto* barStyle = new MenuBarStyle(QString::fromLatin1(BaseStyleName));
   barStyle->setParent(bar);
   bar->setStyle(barStyle);
 

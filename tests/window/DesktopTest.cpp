@@ -4,9 +4,8 @@
 // chooses on a desktop, an error that escapes a handler, and the language of the texts Qt
 // formats itself.
 
-#include <algorithm>
-#include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,32 +76,6 @@ bool Shows(const QImage& image, const QColor& colour) {
   return false;
 }
 
-// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
-// same) to 21 (black on white).
-double ContrastRatio(const QColor& one, const QColor& other) {
-  const auto luminance = [](const QColor& colour) {
-    const auto linear = [](double channel) {
-      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double a = luminance(one);
-  const double b = luminance(other);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The colour that most pixels of the image have: the background a caption stands on.
-QColor Background(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
-}
-
 // A palette as a dark desktop theme hands it to the application.
 QPalette DarkDesktopPalette() {
   QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d));
@@ -151,7 +124,7 @@ class DesktopTest : public FormFixture {
     for (const auto& [name, least] : legible) {
       QWidget* label = Control(*Form, QString::fromLatin1(name));
       const QColor text = label->palette().color(QPalette::WindowText);
-      const QColor background = Background(Look(label));
+      const QColor background = MostCommonColour(Look(label));
       QVERIFY2(ContrastRatio(text, background) >= least, name);
     }
   }

@@ -7,8 +7,8 @@
 // (with-kde-colours), and checks the palette it read.
 
 #include <algorithm>
-#include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -27,32 +27,6 @@ namespace {
 
 // The least contrast a mark must have against what lies around it.
 constexpr double LeastContrast = 3.0;
-
-// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
-// same) to 21 (black on white).
-double ContrastRatio(const QColor& one, const QColor& other) {
-  const auto luminance = [](const QColor& colour) {
-    const auto linear = [](double channel) {
-      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double a = luminance(one);
-  const double b = luminance(other);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The colour that most pixels of the area have.
-QRgb MostCommon(const QImage& image, const QRect& area) {
-  std::map<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  return std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
-}
 
 // A palette as a desktop theme hands it to the application, from its window, view, button and
 // selection colours.
@@ -84,6 +58,17 @@ QPalette BreezeDark() {
 
 bool OnTheDesktopsOwnTheme() {
   return !qEnvironmentVariableIsEmpty("TSIFREL_DESKTOP_THEME");
+}
+
+// The palettes a test runs on, by name: the desktop's own when Qt read a theme, else the ones
+// handed to the application in turn.
+std::vector<std::pair<const char*, QPalette>> Palettes() {
+  if (OnTheDesktopsOwnTheme()) {
+    return {{"the desktop's", QPalette()}};
+  }
+  return {{"light", QApplication::style()->standardPalette()},
+          {"Adwaita-dark", AdwaitaDark()},
+          {"Breeze Dark", BreezeDark()}};
 }
 
 // The first mark of a menu item's image from its left, up to the first gap after it: the check
@@ -209,14 +194,7 @@ class ThemesTest : public FormFixture {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("checked");
-    const std::vector<std::pair<const char*, QPalette>> palettes =
-        OnTheDesktopsOwnTheme()
-            ? std::vector<std::pair<const char*, QPalette>>{{"the desktop's", QPalette()}}
-            : std::vector<std::pair<const char*, QPalette>>{
-                  {"light", QApplication::style()->standardPalette()},
-                  {"Adwaita-dark", AdwaitaDark()},
-                  {"Breeze Dark", BreezeDark()}};
-    for (const auto& [name, palette] : palettes) {
+    for (const auto& [name, palette] : Palettes()) {
       QTest::addRow("%s, Игра с клавиатуры unchecked", name) << palette << "N17" << false;
       QTest::addRow("%s, Игра с клавиатуры checked", name) << palette << "N17" << true;
       QTest::addRow("%s, Уровень 1 checked", name) << palette << "N16" << true;
@@ -242,7 +220,7 @@ class ThemesTest : public FormFixture {
     const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
     menu->close();
     const QImage itemShown = shown.copy(menu->actionGeometry(action));
-    const QRgb background = MostCommon(itemShown, itemShown.rect());
+    const QRgb background = MostCommonColour(itemShown).rgb();
     const QRect indicator = IndicatorIn(itemShown, background);
     QVERIFY2(indicator.isValid() && indicator.width() < itemShown.height() &&
                  indicator.height() < itemShown.height(),
@@ -271,14 +249,7 @@ class ThemesTest : public FormFixture {
   void FocusFrames_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("frame");
-    const std::vector<std::pair<const char*, QPalette>> palettes =
-        OnTheDesktopsOwnTheme()
-            ? std::vector<std::pair<const char*, QPalette>>{{"the desktop's", QPalette()}}
-            : std::vector<std::pair<const char*, QPalette>>{
-                  {"light", QApplication::style()->standardPalette()},
-                  {"Adwaita-dark", AdwaitaDark()},
-                  {"Breeze Dark", BreezeDark()}};
-    for (const auto& [name, palette] : palettes) {
+    for (const auto& [name, palette] : Palettes()) {
       for (const char* frame : {"a cell button's focus rectangle", "the About panel's OK button",
                                 "the cursor on a digit", "the cursor on a struck cell",
                                 "the cursor on a struck cell of a dark grid"}) {

@@ -41,20 +41,26 @@ namespace {
 // Every wait of a step, and of the window coming back, is bounded by this.
 constexpr int StepTimeoutMs = 15000;
 
-// Runs xdotool; false (with a warning) when it fails or does not end in time.
-bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
+// Runs one of the X server's tools; false (with a warning when it does not end in time) when it
+// fails.
+bool RunTool(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
   QProcess process;
-  process.start(QStringLiteral("xdotool"), arguments);
+  process.start(tool, arguments);
   if (!process.waitForFinished(5000)) {
     process.kill();
     process.waitForFinished(1000);
-    qWarning("xdotool %s did not end", qPrintable(arguments.join(QLatin1Char(' '))));
+    qWarning("%s %s did not end", qPrintable(tool), qPrintable(arguments.join(QLatin1Char(' '))));
     return false;
   }
   if (output != nullptr) {
     *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
   }
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// xdotool, which sends input through the X server and reads its windows.
+bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
+  return RunTool(QStringLiteral("xdotool"), arguments, output);
 }
 
 // The window the X server's window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
@@ -318,18 +324,9 @@ Step ActionStep(TForm1& form, const char* name) {
           [action] { QTimer::singleShot(0, action, &QAction::trigger); }};
 }
 
-// Runs wmctrl, which asks the window manager as a taskbar or a pager does; false (with a warning)
-// when it fails.
+// wmctrl, which asks the window manager as a taskbar or a pager does.
 bool Wmctrl(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral("wmctrl"), arguments);
-  if (!process.waitForFinished(5000)) {
-    process.kill();
-    process.waitForFinished(1000);
-    qWarning("wmctrl %s did not end", qPrintable(arguments.join(QLatin1Char(' '))));
-    return false;
-  }
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return RunTool(QStringLiteral("wmctrl"), arguments);
 }
 
 QString WindowId(WId window) {
@@ -344,15 +341,10 @@ WId XFocus() {
 
 // A property of an X window as xprop prints it.
 QString XProperty(WId window, const char* name) {
-  QProcess process;
-  process.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), WindowId(window), QString::fromLatin1(name)});
-  if (!process.waitForFinished(5000)) {
-    process.kill();
-    process.waitForFinished(1000);
-    return {};
-  }
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
+  QString output;
+  RunTool(QStringLiteral("xprop"),
+          {QStringLiteral("-id"), WindowId(window), QString::fromLatin1(name)}, &output);
+  return output;
 }
 
 // Another program with a window of its own on the same X server (xev), ended by its process id

@@ -13,6 +13,8 @@
 #include "window/form/Unit1.h"
 
 class QAbstractButton;
+class QColor;
+class QImage;
 class QDialog;
 class QApplication;
 class QMessageBox;
@@ -145,6 +147,13 @@ class DialogAnswerer {
 // field alone while the field has the focus, which it gets whenever the dialog becomes active
 // first.
 DialogAnswerer::Action ChooseFile(const QString& name);
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
+// same) to 21 (black on white).
+double ContrastRatio(const QColor& one, const QColor& other);
+
+// The colour that most pixels of the image have: the background what is drawn stands on.
+QColor MostCommonColour(const QImage& image);
 
 // The path of the folder that screenshots go to, created when missing.
 QString ArtifactsFolder();

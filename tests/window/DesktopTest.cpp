@@ -4,14 +4,14 @@
 // chooses on a desktop, an error that escapes a handler, and the language of the texts Qt
 // formats itself.
 
-#include <algorithm>
-#include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -22,6 +22,7 @@
 #include "window/desktop/PlatformChoice.h"
 #include "window/desktop/ScaleChoice.h"
 #include "window/desktop/ScreenPlacement.h"
+#include "window/desktop/WindowIcon.h"
 
 namespace tsifrel::test {
 namespace {
@@ -75,32 +76,6 @@ bool Shows(const QImage& image, const QColor& colour) {
   return false;
 }
 
-// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
-// same) to 21 (black on white).
-double ContrastRatio(const QColor& one, const QColor& other) {
-  const auto luminance = [](const QColor& colour) {
-    const auto linear = [](double channel) {
-      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double a = luminance(one);
-  const double b = luminance(other);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The colour that most pixels of the image have: the background a caption stands on.
-QColor Background(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
-}
-
 // A palette as a dark desktop theme hands it to the application.
 QPalette DarkDesktopPalette() {
   QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d));
@@ -149,7 +124,7 @@ class DesktopTest : public FormFixture {
     for (const auto& [name, least] : legible) {
       QWidget* label = Control(*Form, QString::fromLatin1(name));
       const QColor text = label->palette().color(QPalette::WindowText);
-      const QColor background = Background(Look(label));
+      const QColor background = MostCommonColour(Look(label));
       QVERIFY2(ContrastRatio(text, background) >= least, name);
     }
   }
@@ -402,13 +377,13 @@ class DesktopTest : public FormFixture {
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("platform");
     QTest::newRow("GNOME") << QByteArray("GNOME") << QByteArray(":0") << QByteArray()
-                           << QByteArray("xcb");
-    QTest::newRow("Ubuntu's GNOME")
-        << QByteArray("ubuntu:GNOME") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+                           << QByteArray("xcb;wayland");
+    QTest::newRow("Ubuntu's GNOME") << QByteArray("ubuntu:GNOME") << QByteArray(":1")
+                                    << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("GNOME Classic") << QByteArray("GNOME-Classic:GNOME") << QByteArray(":0")
-                                   << QByteArray() << QByteArray("xcb");
+                                   << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("an empty choice")
-        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("") << QByteArray("xcb");
+        << QByteArray("GNOME") << QByteArray(":0") << QByteArray("") << QByteArray("xcb;wayland");
     QTest::newRow("the player's choice")
         << QByteArray("GNOME") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
     QTest::newRow("no X display") << QByteArray("GNOME") << QByteArray() << QByteArray()
@@ -420,8 +395,9 @@ class DesktopTest : public FormFixture {
         << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
   }
 
-  // On GNOME the program asks for the X11 platform, unless the player has chosen one or no X
-  // display is there. (A null value leaves the variable unset.)
+  // On GNOME the program asks for the X11 platform, and Wayland should the X server refuse it,
+  // unless the player has chosen one or no X display is named. (A null value leaves the variable
+  // unset.)
   void PlatformForDesktop() {
     QFETCH(QByteArray, desktop);
     QFETCH(QByteArray, display);
@@ -434,8 +410,11 @@ class DesktopTest : public FormFixture {
     QCOMPARE(asked.has_value(), !platform.isNull());
   }
 
+  // The window opens at its designed place, of the size the scale that fits the screen is
+  // reckoned with before any window exists.
   void FrameOpensAtTheDesignedPosition() {
     QCOMPARE(Form->frameGeometry().topLeft(), TForm1::DesignedPosition);
+    QCOMPARE(Form->size(), MainWindowSize);
   }
 
   // An error that escapes a handler is shown in the error box; the game is as it was before
@@ -460,6 +439,28 @@ class DesktopTest : public FormFixture {
     Form->GameState().TimeOfDaySeed = [] { return 7U; };
     ChooseMenuItem(*Form, "A1", "N2");
     QVERIFY(Form->GameState().GameInProgress());
+  }
+
+  void WindowIconAtEverySize_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      QTest::addRow("%d pixels", size) << size;
+    }
+  }
+
+  // Where the icon theme lacks the game's icon, the window's icon is the game's own drawing at
+  // each size the desktop installs, pixel for pixel, never a drawing of another size scaled.
+  void WindowIconAtEverySize() {
+    QFETCH(int, size);
+    const QStringList themeFolders = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
+    const QIcon icon = WindowIcon();
+    QIcon::setThemeSearchPaths(themeFolders);
+    const QImage drawing(size == 16 ? QStringLiteral(":/tsifrel/icon.png")
+                                    : QStringLiteral(":/tsifrel/icons/%1.png").arg(size));
+    QVERIFY2(!drawing.isNull(), "no drawing of this size built in");
+    QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             drawing.convertToFormat(QImage::Format_ARGB32));
   }
 
   // Qt formats sizes and dates in Russian whatever the environment says.

@@ -3,10 +3,12 @@
 // number of screen pixels wide everywhere, and its pictures are exact enlargements of their 1x
 // drawings, with no colour of their own. Each scale saves a screenshot for people to look at.
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -46,6 +48,37 @@ bool PlayerSetScale() {
   return qEnvironmentVariableIsSet("TSIFREL_PLAYER_SCALE_FACTOR");
 }
 
+// The width the desktop's own title bar needs for the whole title when it is drawn at the desktop's
+// scale (rounded, as the program draws): the title drawn there in the desktop's font made bold,
+// from its first inked column to its last, and six lines of that text beside it for the window's
+// icon, its three buttons and their gaps.
+int TitleBarAtTheDesktopsScale(const QString& title, int desktopScale) {
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  font.setPixelSize(qRound(font.pointSizeF() * 96 / 72 * desktopScale));
+  QImage drawn(4096, 256, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  QPainter painter(&drawn);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  QRect line;
+  painter.drawText(QRect(QPoint(16, 16), QSize(4000, 200)), Qt::AlignLeft | Qt::AlignTop, title,
+                   &line);
+  painter.end();
+  int first = drawn.width();
+  int last = -1;
+  for (int x = 0; x < drawn.width(); ++x) {
+    for (int y = 0; y < drawn.height(); ++y) {
+      if (drawn.pixel(x, y) != qRgb(255, 255, 255)) {
+        first = std::min(first, x);
+        last = x;
+        break;
+      }
+    }
+  }
+  return last - first + 1 + 6 * line.height();
+}
+
 }  // namespace
 
 class ScaleTest : public FormFixture {
@@ -64,8 +97,13 @@ class ScaleTest : public FormFixture {
         std::round(qEnvironmentVariable("TSIFREL_DESKTOP_DPI").toDouble() / 96);
     if (scale < desktopScale && !PlayerSetScale()) {
       // Drawn below the desktop's scale, the window makes room for the desktop's title bar,
-      // whose letters are of the desktop's scale.
+      // whose letters are of the desktop's scale; no more than a few pixels over what it needs.
+      const int titleBar = TitleBarAtTheDesktopsScale(Form->windowTitle(), int(desktopScale));
       QTRY_VERIFY(Form->width() > MainWindowSize.width());
+      QVERIFY2(std::abs(Form->width() - titleBar) <= titleBar / 50,
+               qPrintable(QStringLiteral("the window is %1 wide for a title bar of %2")
+                              .arg(Form->width())
+                              .arg(titleBar)));
     } else {
       QCOMPARE(Form->width(), MainWindowSize.width());
     }

@@ -5,12 +5,17 @@
 // and the program with it. Every wait is bounded: a check that fails inside a box still closes
 // the box, and the compositor's answer to a frame is waited for, not guessed.
 
+#include <optional>
+
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -55,6 +60,114 @@ void CloseFromTheCompositor(QDialog& dialog) {
   dialog.windowHandle()->close();
 }
 
+// The compositor's output as it shows now, read back through Weston's screenshooter (the
+// compositor draws with its pixman renderer and offers its debug protocols, see run-under-weston).
+// A null image when there is none.
+QImage Screenshot() {
+  const QTemporaryDir folder;
+  QProcess shooter;
+  shooter.setWorkingDirectory(folder.path());
+  shooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+  if (!shooter.waitForFinished(10000)) {
+    shooter.kill();
+    shooter.waitForFinished(1000);
+    return {};
+  }
+  const QStringList shots =
+      QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+  if (shots.size() != 1) {
+    return {};
+  }
+  return QImage(folder.filePath(shots.front())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `part` stands in `image`, pixel for pixel; none when it stands nowhere.
+std::optional<QPoint> Find(const QImage& image, const QImage& part) {
+  for (int y = 0; y + part.height() <= image.height(); ++y) {
+    for (int x = 0; x + part.width() <= image.width(); ++x) {
+      bool same = true;
+      for (int row = 0; row < part.height() && same; ++row) {
+        const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y + row)) + x;
+        const auto* drawn = reinterpret_cast<const QRgb*>(part.constScanLine(row));
+        same = std::equal(drawn, drawn + part.width(), shown);
+      }
+      if (same) {
+        return QPoint(x, y);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The title bar that Qt draws above the window, as the compositor shows it: found above the
+// window's own drawing in a screenshot, as wide as the window with Qt's frame. A null image when
+// the window is not on the screen.
+QImage TitleBarOnTheScreen(QWidget& window) {
+  QImage shot;
+  std::optional<QPoint> place;
+  // The compositor may show the frame before last for a moment (the window just grew).
+  const bool found = QTest::qWaitFor(
+      [&] {
+        shot = Screenshot();
+        place = Find(shot, window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return place.has_value();
+      },
+      5000);
+  if (!found) {
+    shot.save(ArtifactsFolder() + QStringLiteral("/wayland-window-not-found.png"));
+    return {};
+  }
+  const QMargins frame = window.windowHandle()->frameMargins();
+  return shot.copy(place->x() - frame.left(), place->y() - frame.top(),
+                   window.width() + frame.left() + frame.right(), frame.top());
+}
+
+// The title's own pixels in a title bar where it stands whole, centred over a bar much wider than
+// it: the columns that differ from the bar's colour, from the middle out to where no letter
+// follows within a bar's height (a gap far wider than between two words, far narrower than from
+// the title to the icon or the buttons of a wide bar).
+QImage TitleIn(const QImage& bar) {
+  const QRgb background = bar.pixel(bar.width() / 2, 0);
+  const auto inked = [&bar, background](int x) {
+    for (int y = 0; y < bar.height(); ++y) {
+      if (bar.pixel(x, y) != background) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const int gap = bar.height();
+  int first = bar.width() / 2;
+  int last = first;
+  for (int x = first; x >= 0 && first - x <= gap; --x) {
+    if (inked(x)) {
+      first = x;
+    }
+  }
+  for (int x = last; x < bar.width() && x - last <= gap; ++x) {
+    if (inked(x)) {
+      last = x;
+    }
+  }
+  return bar.copy(first, 0, last - first + 1, bar.height());
+}
+
+// The window made maximized or full screen and restored again, its fixed size back and its frame
+// taken by the compositor.
+bool TakeStateAndComeBack(QWidget& window, Qt::WindowState state) {
+  const QSize fixedSize = window.size();
+  window.setWindowState(state);
+  if (!QTest::qWaitFor([&] { return window.width() > fixedSize.width(); }) ||
+      !CompositorTookTheFrame(window)) {
+    return false;
+  }
+  window.setWindowState(Qt::WindowNoState);
+  return QTest::qWaitFor([&] {
+           return window.minimumSize() == window.maximumSize() && window.size() == fixedSize;
+         }) &&
+         CompositorTookTheFrame(window);
+}
+
 bool InWestonsKiosk() {
   return qEnvironmentVariable("TSIFREL_WESTON_SHELL") == QStringLiteral("kiosk");
 }
@@ -76,29 +189,47 @@ class WaylandTest : public FormFixture {
     QVERIFY(!Control(*Form, QStringLiteral("BitBtn1"))->isEnabled());
   }
 
-  // Weston draws no title bar; Qt 6.4 draws its own, with the title in 14-pixel letters centred
-  // over the whole window and cut 5 pixels before its three 18-pixel buttons, which stand
-  // 5 pixels apart and 8 pixels from the right edge. The window is wide enough for the whole
-  // title, with the game at its left as laid out.
+  void WholeTitleInQtsOwnTitleBar_data() {
+    QTest::addColumn<Qt::WindowState>("before");
+    QTest::newRow("as first shown") << Qt::WindowNoState;
+    QTest::newRow("after full screen") << Qt::WindowFullScreen;
+    QTest::newRow("after maximized") << Qt::WindowMaximized;
+  }
+
+  // Weston draws no title bar; Qt draws its own, with the title centred over the whole window and
+  // cut where its buttons begin. The window is wide enough for the whole title, as shown first
+  // and after it was full screen or maximized, with the game at its left as laid out: the title
+  // bar on the screen holds the title as Qt draws it across a maximized window's bar.
   void WholeTitleInQtsOwnTitleBar() {
-    const QMargins frame = Form->windowHandle()->frameMargins();
-    QVERIFY2(frame.top() > 0, "no title bar drawn by Qt");
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(14);
-    const int title = QFontMetrics(font).horizontalAdvance(Form->windowTitle());
-    const auto titleEnd = [&] {
-      return (Form->width() + frame.left() + frame.right() + title) / 2;
-    };
-    const auto cut = [&] {
-      return Form->width() + frame.left() + frame.right() - 8 - 3 * 18 - 2 * 5 - 5;
-    };
-    QTRY_VERIFY2(titleEnd() <= cut(),
-                 qPrintable(QStringLiteral("title to %1, cut at %2").arg(titleEnd()).arg(cut())));
-    QCOMPARE(Form->minimumSize(), Form->maximumSize());
+    QFETCH(Qt::WindowState, before);
+    QVERIFY2(Form->windowHandle()->frameMargins().top() > 0, "no title bar drawn by Qt");
+    if (before != Qt::WindowNoState) {
+      QVERIFY(TakeStateAndComeBack(*Form, before));
+    }
+    const QImage bar = TitleBarOnTheScreen(*Form);
+    QVERIFY2(!bar.isNull(), "the window is not on the screen");
     QCOMPARE(Form->ClientArea()->geometry(),
              QRect(QPoint(0, Form->menuBar()->height()),
                    QSize(TForm1::ClientWidth, TForm1::ClientHeight)));
+
+    // The title as Qt draws it across the bar of the window maximized.
+    const QSize fixedSize = Form->size();
+    Form->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(Form->width() > 2 * fixedSize.width());
     QVERIFY(CompositorTookTheFrame(*Form));
+    const QImage wideBar = TitleBarOnTheScreen(*Form);
+    QVERIFY2(!wideBar.isNull(), "the maximized window is not on the screen");
+    const QImage title = TitleIn(wideBar);
+    QVERIFY(title.width() > wideBar.height());
+
+    if (!Find(bar, title)) {
+      const QString shots = ArtifactsFolder() + QStringLiteral("/wayland-title-");
+      wideBar.save(shots + QStringLiteral("whole.png"));
+      bar.save(shots + QStringLiteral("cut.png"));
+      QFAIL(qPrintable(QStringLiteral("the title is cut in a window %1 wide; see %2*.png")
+                           .arg(fixedSize.width())
+                           .arg(shots)));
+    }
   }
 
   void MainWindowTakesEveryStateAndComesBack_data() {

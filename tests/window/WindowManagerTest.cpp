@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@
 #include <QTimer>
 
 #include "WindowTestKit.h"
+#include "window/desktop/GameFace.h"
+#include "window/desktop/MainWindowSize.h"
 #include "window/dialogs/HelpViewer.h"
 
 namespace tsifrel::test {
@@ -37,20 +41,26 @@ namespace {
 // Every wait of a step, and of the window coming back, is bounded by this.
 constexpr int StepTimeoutMs = 15000;
 
-// Runs xdotool; false (with a warning) when it fails or does not end in time.
-bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
+// Runs one of the X server's tools; false (with a warning when it does not end in time) when it
+// fails.
+bool RunTool(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
   QProcess process;
-  process.start(QStringLiteral("xdotool"), arguments);
+  process.start(tool, arguments);
   if (!process.waitForFinished(5000)) {
     process.kill();
     process.waitForFinished(1000);
-    qWarning("xdotool %s did not end", qPrintable(arguments.join(QLatin1Char(' '))));
+    qWarning("%s %s did not end", qPrintable(tool), qPrintable(arguments.join(QLatin1Char(' '))));
     return false;
   }
   if (output != nullptr) {
     *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
   }
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// xdotool, which sends input through the X server and reads its windows.
+bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
+  return RunTool(QStringLiteral("xdotool"), arguments, output);
 }
 
 // The window the X server's window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
@@ -87,6 +97,13 @@ void TypeThroughX(const QString& text) {
   Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
 
+// What went wrong in a step's action or an answer given from inside a box's loop, where a check
+// cannot end the test: the script ends on it, and the test fails with it.
+QStringList& ActionFaults() {
+  static QStringList faults;
+  return faults;
+}
+
 // One step of the player: once `Ready` holds, `Act` is done.
 struct Step {
   QString What;
@@ -119,6 +136,10 @@ class Script {
       step.Act();
       ++Next_;
       Waited_.restart();
+      if (!ActionFaults().isEmpty()) {
+        Failure_ = step.What + QStringLiteral(": ") + ActionFaults().join(QStringLiteral("; "));
+        CloseEverything();
+      }
     } else if (Waited_.elapsed() > StepTimeoutMs) {
       Failure_ = QStringLiteral("waited in vain for: ") + step.What;
       CloseEverything();
@@ -182,7 +203,15 @@ Step DialogStep(const QString& name, std::function<void(QDialog&)> answer) {
 }
 
 std::function<void(QMessageBox&)> ClickButton(QMessageBox::StandardButton which) {
-  return [which](QMessageBox& box) { ClickThroughX(*box.button(which)); };
+  return [which](QMessageBox& box) {
+    if (QAbstractButton* button = box.button(which)) {
+      ClickThroughX(*button);
+    } else {
+      ActionFaults() << QStringLiteral("the box \"%1\" has no button %2")
+                            .arg(box.text())
+                            .arg(static_cast<int>(which));
+    }
+  };
 }
 
 void PressEscape(QWidget&) {
@@ -255,10 +284,15 @@ class AnswerAtOnce final : public QObject {
     }
     if (auto* box = qobject_cast<QMessageBox*>(watched)) {
       QAbstractButton* answer = box->button(QMessageBox::No);
-      if (answer == nullptr) {
+      if (answer == nullptr && !box->buttons().isEmpty()) {
         answer = box->buttons().constFirst();
       }
-      QMetaObject::invokeMethod(answer, &QAbstractButton::click, Qt::QueuedConnection);
+      if (answer != nullptr) {
+        QMetaObject::invokeMethod(answer, &QAbstractButton::click, Qt::QueuedConnection);
+      } else {
+        ActionFaults() << QStringLiteral("the box \"%1\" has no button").arg(box->text());
+        QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+      }
     } else if (auto* dialog = qobject_cast<QDialog*>(watched)) {
       QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     }
@@ -290,6 +324,121 @@ Step ActionStep(TForm1& form, const char* name) {
           [action] { QTimer::singleShot(0, action, &QAction::trigger); }};
 }
 
+// wmctrl, which asks the window manager as a taskbar or a pager does.
+bool Wmctrl(const QStringList& arguments) {
+  return RunTool(QStringLiteral("wmctrl"), arguments);
+}
+
+QString WindowId(WId window) {
+  return QString::number(window);
+}
+
+// The top-level window that holds the X server's keyboard focus, 0 for none.
+WId XFocus() {
+  QString output;
+  return Xdotool({QStringLiteral("getwindowfocus")}, &output) ? output.toULongLong() : 0;
+}
+
+// A property of an X window as xprop prints it.
+QString XProperty(WId window, const char* name) {
+  QString output;
+  RunTool(QStringLiteral("xprop"),
+          {QStringLiteral("-id"), WindowId(window), QString::fromLatin1(name)}, &output);
+  return output;
+}
+
+// Another program with a window of its own on the same X server (xev), ended by its process id
+// when this ends.
+class OtherProgram {
+ public:
+  OtherProgram() = default;
+  ~OtherProgram() {
+    Process_.kill();
+    Process_.waitForFinished(5000);
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  void Start() {
+    Process_.setProgram(QStringLiteral("xev"));
+    Process_.setArguments({QStringLiteral("-name"), Name(), QStringLiteral("-geometry"),
+                           QStringLiteral("200x200+700+500")});
+    Process_.setStandardOutputFile(QProcess::nullDevice());
+    Process_.start();
+  }
+
+  // Its window once it is mapped, 0 before.
+  WId Window() {
+    if (Window_ == 0) {
+      QString output;
+      if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                   QStringLiteral("--name"), Name()},
+                  &output)) {
+        Window_ = output.section(QLatin1Char('\n'), 0, 0).toULongLong();
+      }
+    }
+    return Window_;
+  }
+
+ private:
+  static QString Name() { return QStringLiteral("tsifrel-other-program"); }
+
+  QProcess Process_;
+  WId Window_ = 0;
+};
+
+// Waits until the window manager has handled every request that reached it before now (an
+// activation the program asked for among them): a state set on another window, which it handles
+// in turn, shows on that window.
+bool WindowManagerCaughtUp(WId other) {
+  return Wmctrl({QStringLiteral("-i"), QStringLiteral("-r"), WindowId(other), QStringLiteral("-b"),
+                 QStringLiteral("add,above")}) &&
+         QTest::qWaitFor(
+             [other] {
+               return XProperty(other, "_NET_WM_STATE").contains(QStringLiteral("ABOVE"));
+             },
+             StepTimeoutMs);
+}
+
+// The sizes a window gives the window manager in WM_NORMAL_HINTS: "minimum" or "maximum".
+QSize SizeHint(WId window, const QString& which) {
+  const QRegularExpression line(
+      QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
+  const QRegularExpressionMatch match = line.match(XProperty(window, "WM_NORMAL_HINTS"));
+  return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+// A marker posted behind every event posted before it.
+class Marker final : public QObject {
+ public:
+  bool Delivered() const { return Delivered_; }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      Delivered_ = true;
+      return true;
+    }
+    return QObject::event(event);
+  }
+
+ private:
+  bool Delivered_ = false;
+};
+
+// Waits until every event and queued call posted so far has been handled, and what those posted in
+// turn: a marker posted at the lowest priority comes after them, twice over.
+bool Settled() {
+  for (int round = 0; round < 2; ++round) {
+    Marker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    if (!QTest::qWaitFor([&marker] { return marker.Delivered(); }, StepTimeoutMs)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 class WindowManagerTest : public FormFixture {
@@ -298,8 +447,10 @@ class WindowManagerTest : public FormFixture {
  private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed (scripts/install-deps)");
+    for (const char* tool : {"xdotool", "wmctrl", "xev", "xprop"}) {
+      QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+               qPrintable(QStringLiteral("%1 is needed (scripts/install-deps)").arg(tool)));
+    }
     QVERIFY(Folder_.isValid());
     QVERIFY(QDir::setCurrent(Folder_.path()));
   }
@@ -465,9 +616,12 @@ class WindowManagerTest : public FormFixture {
 
     const bool settingsPanel = flow == ColourDialog || flow == PictureDialog;
     const Play before(form.GameState());
+    ActionFaults().clear();
     const Script script(std::move(steps));
     QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10 * StepTimeoutMs);
     QVERIFY2(script.Failure().isEmpty(), qPrintable(script.Failure()));
+    QVERIFY(Settled());
+    QVERIFY2(ActionFaults().isEmpty(), qPrintable(ActionFaults().join(QStringLiteral("; "))));
 
     // Back in the main window, for Qt and for the X server, with the focus where it was.
     QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(&form), StepTimeoutMs);
@@ -475,8 +629,9 @@ class WindowManagerTest : public FormFixture {
     if (settingsPanel) {
       QVERIFY(Control(form, QStringLiteral("Panel8"))->isVisible());
     }
-    // The focus came back without entering its control: nothing was chosen again.
-    QTest::qWait(200);
+    // The focus came back without entering its control: nothing was chosen again, also once all
+    // that its return set going has run.
+    QVERIFY(Settled());
     Play after(form.GameState());
     if (flow == HintFromMenuBarKeys || flow == HintByAction || flow == BoxBesideHelp) {
       // The hint itself lets go of the chosen cell.
@@ -490,6 +645,104 @@ class WindowManagerTest : public FormFixture {
     const QString focusBefore = FocusName();
     KeysThroughX({QStringLiteral("Tab")});
     QTRY_VERIFY_WITH_TIMEOUT(FocusName() != focusBefore, StepTimeoutMs);
+  }
+
+  void keyboardLeftToAnotherProgram_data() {
+    QTest::addColumn<bool>("help");
+    QTest::newRow("Подсказка's box") << false;
+    QTest::newRow("the help viewer") << true;
+  }
+
+  // A box or the help viewer closed from outside (as a taskbar closes a window) while the player
+  // has gone on to another program leaves the keyboard with that program: the game takes nothing
+  // back, and only its focus is where it was for when the player returns.
+  void keyboardLeftToAnotherProgram() {
+    QFETCH(bool, help);
+    TForm1& form = *Form;
+    form.findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    const QWidget* focus = form.focusWidget();
+    OtherProgram other;
+    QPointer<QWidget> box;
+    const auto boxOpen = [&box, help, &form] {
+      box = help ? static_cast<QWidget*>(form.findChild<HelpViewer*>())
+                 : QApplication::activeModalWidget();
+      return HasKeyboard(box);
+    };
+    std::vector<Step> steps;
+    if (help) {
+      steps = {{QStringLiteral("the main window"), [&form] { return HasKeyboard(&form); },
+                [] { KeysThroughX({QStringLiteral("F1")}); }}};
+    } else {
+      steps = {ActionStep(form, "N7")};
+    }
+    steps.push_back(
+        {QStringLiteral("the box with the keyboard"), boxOpen, [&other] { other.Start(); }});
+    steps.push_back({QStringLiteral("the other program's window"),
+                     [&other] { return other.Window() != 0; },
+                     [&other] {
+                       Xdotool({QStringLiteral("windowactivate"), WindowId(other.Window())});
+                     }});
+    steps.push_back({QStringLiteral("the other program with the keyboard"),
+                     [&other] {
+                       return XFocus() == other.Window() &&
+                              QGuiApplication::focusWindow() == nullptr;
+                     },
+                     [&box] {
+                       Wmctrl({QStringLiteral("-i"), QStringLiteral("-c"), WindowId(box->winId())});
+                     }});
+    ActionFaults().clear();
+    const Script script(std::move(steps));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10 * StepTimeoutMs);
+    QVERIFY2(script.Failure().isEmpty(), qPrintable(script.Failure()));
+    QTRY_VERIFY_WITH_TIMEOUT(box.isNull() || !box->isVisible(), StepTimeoutMs);
+
+    QVERIFY(Settled());
+    QVERIFY(WindowManagerCaughtUp(other.Window()));
+    QCOMPARE(XFocus(), other.Window());
+    QVERIFY(!form.isActiveWindow());
+    QCOMPARE(FocusName(), QStringLiteral("(none)"));
+    QCOMPARE(form.focusWidget(), focus);
+  }
+
+  // Full screen from the window manager (as its window menu or a key of the desktop makes it):
+  // the window takes the whole screen with the game at its top left on its face, and when full
+  // screen ends it has its fixed size again, with the same least and greatest size for the window
+  // manager, which then offers no resizing.
+  void fullScreenFromTheWindowManager() {
+    TForm1& form = *Form;
+    QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(&form), StepTimeoutMs);
+    const QSize fixedSize = form.size();
+    const QString window = WindowId(form.winId());
+    QCOMPARE(SizeHint(form.winId(), QStringLiteral("minimum")), fixedSize);
+    QCOMPARE(SizeHint(form.winId(), QStringLiteral("maximum")), fixedSize);
+
+    QVERIFY(Wmctrl({QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                    QStringLiteral("add,fullscreen")}));
+    const QRect screen = form.screen()->geometry();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isFullScreen() && form.geometry() == screen, StepTimeoutMs);
+    QVERIFY(Settled());
+    QVERIFY(form.isFullScreen());
+    QCOMPARE(form.geometry(), screen);
+    QCOMPARE(form.ClientArea()->geometry(),
+             QRect(QPoint(0, form.menuBar()->height()), ClientAreaSize));
+    const QImage shown = form.grab().toImage();
+    const QColor face = GameFacePalette().color(QPalette::Window);
+    for (const QPoint corner : {QPoint(shown.width() - 1, 0), QPoint(0, shown.height() - 1),
+                                QPoint(shown.width() - 1, shown.height() - 1)}) {
+      QCOMPARE(shown.pixelColor(corner), face);
+    }
+
+    QVERIFY(Wmctrl({QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                    QStringLiteral("remove,fullscreen")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isFullScreen() && form.size() == fixedSize, StepTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(SizeHint(form.winId(), QStringLiteral("maximum")), fixedSize,
+                              StepTimeoutMs);
+    QCOMPARE(SizeHint(form.winId(), QStringLiteral("minimum")), fixedSize);
+    QVERIFY(Settled());
+    QCOMPARE(form.size(), fixedSize);
+    QVERIFY(!XProperty(form.winId(), "_NET_WM_ALLOWED_ACTIONS")
+                 .contains(QStringLiteral("_NET_WM_ACTION_RESIZE")));
+    QVERIFY(!form.isFullScreen());
   }
 
   // The window opens at its designed place when its frame fits there; a frame that overhangs the

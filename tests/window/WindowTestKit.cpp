@@ -1,9 +1,15 @@
 #include "WindowTestKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -356,6 +362,29 @@ QStringList DistinctRows(int count) {
     rows << digits.mid(row % 9) + digits.left(row % 9);
   }
   return rows;
+}
+
+double ContrastRatio(const QColor& one, const QColor& other) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double a = luminance(one);
+  const double b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor MostCommonColour(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
 }
 
 void PrepareApplication() {

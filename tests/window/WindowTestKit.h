@@ -14,6 +14,8 @@
 #include "window/form/Unit1.h"
 
 class QAbstractButton;
+class QColor;
+class QImage;
 class QDialog;
 class QApplication;
 class QWidget;
@@ -163,6 +165,13 @@ DialogAnswerer::Action ChooseFile(const QString& name);
 // whose text overruns it, a menu bar whose commands do not all stand in the bar. Empty when
 // every caption shows whole.
 QStringList CaptionsOutOfTheirRoom(const TForm1& form);
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1 (the
+// same) to 21 (black on white).
+double ContrastRatio(const QColor& one, const QColor& other);
+
+// The colour that most pixels of the image have: the background what is drawn stands on.
+QColor MostCommonColour(const QImage& image);
 
 // The path of the folder that screenshots go to, created when missing.
 QString ArtifactsFolder();

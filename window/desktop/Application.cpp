@@ -5,6 +5,7 @@
 
 #include <QScreen>
 
+#include "window/desktop/ApplicationStyle.h"
 #include "window/desktop/PlatformChoice.h"
 #include "window/desktop/ScaleChoice.h"
 #include "window/desktop/Translation.h"
@@ -98,7 +99,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(desktopFileName);
     desktopScaleOverDrawing = 1 / factor->toDouble();
   }
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(new ApplicationStyle);
   UseLanguage(*application, language);
   new WindowGrowth(application.get(), desktopScaleOverDrawing);
   return application;

@@ -12,7 +12,9 @@ std::optional<QByteArray> PlatformForDesktop() {
   const QStringList desktops =
       qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
   if (desktops.contains(QStringLiteral("GNOME"))) {
-    return QByteArrayLiteral("xcb");
+    // Qt tries them in turn: Wayland when the X server refuses the connection (a display
+    // without the player's authority), rather than no window at all.
+    return QByteArrayLiteral("xcb;wayland");
   }
   return std::nullopt;
 }

@@ -2,10 +2,9 @@
 
 #include <QSize>
 
-namespace tsifrel {
+#include "window/desktop/MainWindowSize.h"
 
-// The main window in layout pixels, the menu bar included: the largest window the program shows.
-inline constexpr QSize MainWindowSize{262, 424};
+namespace tsifrel {
 
 // Room for a desktop's title bar and window edges, in layout pixels of the desktop's own scale.
 // The frame is not known before the window is shown.

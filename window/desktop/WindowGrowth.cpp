@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QtMath>
 
+#include "window/desktop/TitleBarRoom.h"
+
 namespace tsifrel {
 namespace {
 
@@ -31,19 +33,18 @@ int WidthForQtsTitleBar(const QString& title) {
 }
 
 // The width a window drawn at a smaller scale than the desktop's needs for the desktop's own
-// title bar to show its whole title, as far as the program can tell: the title in bold letters
-// of the desktop's font size, with room for an icon, three buttons and the gaps between them
-// (six letter heights in all), at the desktop's scale.
+// title bar to show its whole title: the title bar's room in letters of the desktop's font size
+// (its points at 96 pixels to the inch), at the desktop's scale.
 int WidthForTheDesktopsTitleBar(const QString& title, qreal desktopScaleOverDrawing) {
   QFont font = QGuiApplication::font();
-  font.setBold(true);
   if (font.pointSizeF() > 0) {
     font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
   }
-  const QFontMetrics letters(font);
-  constexpr int iconButtonsAndGaps = 6;
-  return qCeil((letters.horizontalAdvance(title) + iconButtonsAndGaps * letters.height()) *
-               desktopScaleOverDrawing);
+  return qCeil(TitleBarRoom(title, font) * desktopScaleOverDrawing);
+}
+
+bool OnWayland() {
+  return QGuiApplication::platformName() == QStringLiteral("wayland");
 }
 
 bool IsLarge(Qt::WindowStates state) {
@@ -94,7 +95,7 @@ class FixedSize final : public QObject {
         if (!Lifted_) {
           Lift();
         }
-        if (Lifted_) {
+        if (Lifted_ && OnWayland()) {
           TakeTheWholeScreen();
         }
       }
@@ -130,8 +131,7 @@ class FixedSize final : public QObject {
     if (TitleRoomMade_ || Lifted_ || Window_->minimumSize() != Window_->maximumSize()) {
       return;
     }
-    const bool qtsTitleBar = QGuiApplication::platformName() == QStringLiteral("wayland") &&
-                             handle.frameMargins().top() > 0;
+    const bool qtsTitleBar = OnWayland() && handle.frameMargins().top() > 0;
     if (!qtsTitleBar && DesktopScaleOverDrawing_ <= 1) {
       return;
     }
@@ -147,6 +147,11 @@ class FixedSize final : public QObject {
     QMetaObject::invokeMethod(
         this,
         [this, width] {
+          if (Lifted_) {
+            // Maximized or made full screen in between: the room is made once it is restored.
+            TitleRoomMade_ = false;
+            return;
+          }
           QLayout* layout = Window_->layout();
           if (layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize) {
             layout->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -161,7 +166,9 @@ class FixedSize final : public QObject {
   // the new state reaches the window, and the compositor shows it small on black. The window
   // takes the whole screen when the platform reports the state, which comes after the
   // compositor's size has been applied (when the program asked for full screen, the size is the
-  // screen's already); a full-screen window may take any size up to the screen's.
+  // screen's already); a full-screen window may take any size up to the screen's. On X11 the
+  // window manager gives the window the whole screen itself, and a size the program asked for
+  // there would end the full screen (openbox), leaving the window screen-sized and resizable.
   void TakeTheWholeScreen() {
     const QScreen* screen = Window_->screen();
     if (screen != nullptr && Window_->size() != screen->geometry().size()) {

@@ -7,22 +7,16 @@
 #include <QSpacerItem>
 
 #include "window/desktop/Cursors.h"
+#include "window/desktop/TitleBarRoom.h"
 
 namespace tsifrel {
 namespace {
 
-// Room for what the title bar shows beside the caption (the window's icon, its buttons and the
-// gaps between them), in lines of the title font.
-constexpr int TitleBarRoomInLines = 6;
-
 // The window manager shows the caption in the title bar, but the box sizes itself to its text
-// alone, so a short text would cut the caption. A spacer as wide as the caption with the room
-// of the title bar keeps the box at least that wide.
+// alone, so a short text would cut the caption. A spacer as wide as the title bar needs for the
+// whole caption keeps the box at least that wide.
 void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
-  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-  titleFont.setBold(true);
-  const QFontMetrics metrics(titleFont);
-  const int width = metrics.horizontalAdvance(caption) + TitleBarRoomInLines * metrics.height();
+  const int width = TitleBarRoom(caption, QFontDatabase::systemFont(QFontDatabase::TitleFont));
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) {
     return;

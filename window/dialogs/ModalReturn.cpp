@@ -59,6 +59,9 @@ bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
   }
   HadKeyboard_.erase(known);
   std::erase_if(HadKeyboard_, [](const QPointer<QWidget>& box) { return box.isNull(); });
+  // Nor does one that closes while another program holds the keyboard (the player went on
+  // there, and the box was closed from outside it).
+  KeyboardWasOurs_ = QGuiApplication::focusWindow() != nullptr;
   // Looked at once the closing is over: a box answered with another box or a dialog (the save
   // prompt before the file dialog of Open) leaves the keyboard to that one, whose closing gives it
   // back in turn.
@@ -79,7 +82,7 @@ void ModalReturn::GiveKeyboardBack() {
     // then gives the focus.
     target->setFocus(Qt::ActiveWindowFocusReason);
   }
-  if (Owner_.isActiveWindow()) {
+  if (Owner_.isActiveWindow() || !KeyboardWasOurs_) {
     return;
   }
   if (QGuiApplication::focusWindow() == Owner_.windowHandle()) {

@@ -12,10 +12,12 @@ namespace tsifrel {
 
 // Gives the keyboard back to a window when a box or a dialog it owns closes (a message box, a
 // file dialog, the colour dialog, the help viewer: any window whose parent it is) that had the
-// keyboard. Once no box is left open, the owner is made the active window again
-// (the desktop is asked to activate it; a window manager's own choice may be another window) and
-// its keyboard focus goes back to the control that held it. Qt tells that focus as a returning
-// one (Qt::ActiveWindowFocusReason), which no control counts as being entered.
+// keyboard, while the program still holds it: a box closed from outside while the player is in
+// another program takes nothing from that program. Once no box is left open, the owner is made
+// the active window again (the desktop is asked to activate it; a window manager's own choice may
+// be another window) and its keyboard focus goes back to the control that held it. Qt tells that
+// focus as a returning one (Qt::ActiveWindowFocusReason), which no control counts as being
+// entered.
 //
 // Where the focus returns is the owner's focus child while that is one of `ownControls()` that
 // can take the focus; else (the menu bar held the keyboard, or the control was hidden) the
@@ -43,6 +45,7 @@ class ModalReturn final : public QObject {
   Home FocusHome_;
   std::vector<QPointer<QWidget>> HadKeyboard_;  // the owner's open boxes that were active
   bool Pending_ = false;
+  bool KeyboardWasOurs_ = false;  // when the last of the boxes closed
 };
 
 }  // namespace tsifrel

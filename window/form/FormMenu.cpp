@@ -2,12 +2,13 @@
 // stands on the menu bar itself.
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 
 #include "window/controls/MenuBarStyle.h"
+#include "window/desktop/ApplicationStyle.h"
+#include "window/desktop/MainWindowSize.h"
 #include "window/form/Unit1.h"
 
 namespace tsifrel {
@@ -47,7 +48,10 @@ void TForm1::OnCommand(QAction* item, const std::function<void()>& handler) {
 
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
-  auto* barStyle = new MenuBarStyle(QApplication::style()->name());
+  // The height the window's size is reckoned with before the window exists (the scale that fits
+  // the screen); the layout's font gives the menu bar this height at any scale anyway.
+  bar->setFixedHeight(MenuBarHeight);
+  auto* barStyle = new MenuBarStyle(QString::fromLatin1(BaseStyleName));
   barStyle->setParent(bar);
   bar->setStyle(barStyle);
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -27,6 +26,7 @@
 #include "window/desktop/EngineTexts.h"
 #include "window/desktop/GameFace.h"
 #include "window/desktop/Translation.h"
+#include "window/desktop/WindowIcon.h"
 #include "window/dialogs/HelpViewer.h"
 #include "window/dialogs/MessageBoxes.h"
 #include "window/dialogs/ModalReturn.h"
@@ -34,17 +34,6 @@
 
 namespace tsifrel {
 namespace {
-
-// The icon of the installed icon theme, the one the menu entry shows; without it, the drawings
-// built into the program, 16 to 256 pixels, so that the title bar and the task switcher find a
-// sharp one at any scale.
-QIcon WindowIcon() {
-  QIcon builtIn(QStringLiteral(":/tsifrel/icon.png"));
-  for (const int size : {22, 24, 32, 48, 64, 128, 256}) {
-    builtIn.addFile(QStringLiteral(":/tsifrel/icons/%1.png").arg(size), QSize(size, size));
-  }
-  return QIcon::fromTheme(QStringLiteral(TSIFREL_APP_ID), builtIn);
-}
 
 // An edge button shows its digit, or nothing.
 QString EdgeCaption(const EdgeButton& button) {

@@ -12,6 +12,7 @@
 #include "engine/Game.h"
 #include "savegame/SaveCommands.h"
 #include "window/access/AccessibleNews.h"
+#include "window/desktop/MainWindowSize.h"
 #include "window/form/FocusOrder.h"
 
 class QAction;
@@ -46,8 +47,8 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   Q_OBJECT
 
  public:
-  static constexpr int ClientWidth = 262;
-  static constexpr int ClientHeight = 406;
+  static constexpr int ClientWidth = ClientAreaSize.width();
+  static constexpr int ClientHeight = ClientAreaSize.height();
   // Where the window's outer frame opens, when the screen has room for it there.
   static constexpr QPoint DesignedPosition{345, 107};
 

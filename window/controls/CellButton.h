@@ -1,18 +1,17 @@
 #pragma once
 
+#include "engine/BoardCells.h"
 #include "window/controls/PushButton.h"
 
 namespace tsifrel {
 
-// One of the 198 cell buttons of the board, 15 x 15, showing a digit. It knows its place:
-// window row 1 to 20 and column 1 to 9 for a grid button, row 0 for the top edge row and
-// row 21 for the bottom edge row. The cell is chosen through Entered(), so a click on the
-// button that already holds the focus chooses nothing.
+// One of the 198 cell buttons of the board, 15 x 15, showing a digit. It knows its place on
+// the board, numbered as the board model numbers it (engine/BoardCells.h): window row 1 to 20
+// and column 1 to 9 for a grid button, TopEdgeBoardRow and BottomEdgeBoardRow for the edge
+// rows. The cell is chosen through Entered(), so a click on the button that already holds the
+// focus chooses nothing.
 class CellButton final : public PushButton {
  public:
-  static constexpr int TopEdgeRow = 0;
-  static constexpr int BottomEdgeRow = 21;
-
   CellButton(int windowRow, int col, QWidget* parent)
       : PushButton(parent), WindowRow_(windowRow), Col_(col) {}
 

@@ -77,7 +77,7 @@ QStringList LinesOf(const QString& text, int count) {
 }
 
 QString ButtonName(int windowRow, int col) {
-  if (windowRow == CellButton::TopEdgeRow) {
+  if (windowRow == TopEdgeBoardRow) {
     return QStringLiteral("Button%1").arg(col);
   }
   return QStringLiteral("Button%1%2").arg(windowRow).arg(col);
@@ -173,7 +173,7 @@ void TForm1::CreateBoard() {
     return button;
   };
   for (int col = 1; col <= ColumnCount; ++col) {
-    CellButton* button = makeButton(CellButton::TopEdgeRow, col, 0);
+    CellButton* button = makeButton(TopEdgeBoardRow, col, 0);
     connect(button, &PushButton::Entered, this, [this, button] { Button1Enter(button); });
     TopEdgeButtons[col - 1] = button;
   }
@@ -186,7 +186,7 @@ void TForm1::CreateBoard() {
     }
   }
   for (int col = 1; col <= ColumnCount; ++col) {
-    CellButton* button = makeButton(CellButton::BottomEdgeRow, col, BottomEdgeTop);
+    CellButton* button = makeButton(BottomEdgeBoardRow, col, BottomEdgeTop);
     connect(button, &PushButton::Entered, this, [this, button] { Button1Enter(button); });
     BottomEdgeButtons[col - 1] = button;
   }

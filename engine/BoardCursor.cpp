@@ -61,6 +61,31 @@ std::optional<CellRef> NextStandingCell(const SheetRows& sheet, CellRef from, bo
   return std::nullopt;
 }
 
+std::optional<CellRef> NextStandingInColumn(const SheetRows& sheet, CellRef from, bool down) {
+  const auto rows = static_cast<std::int32_t>(sheet.size());
+  const std::int32_t step = down ? 1 : -1;
+  for (std::int32_t row = from.Row + step; row >= 0 && row < rows; row += step) {
+    if (sheet[static_cast<std::size_t>(row)][static_cast<std::size_t>(from.Col - 1)] != 0) {
+      return CellRef{.Row = row, .Col = from.Col};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CellRef> JumpedCursor(const SheetRows& sheet, CellRef from, DigitJump jump) {
+  switch (jump) {
+    case DigitJump::Next:
+      return NextStandingCell(sheet, from, true);
+    case DigitJump::Previous:
+      return NextStandingCell(sheet, from, false);
+    case DigitJump::Below:
+      return NextStandingInColumn(sheet, from, true);
+    case DigitJump::Above:
+      return NextStandingInColumn(sheet, from, false);
+  }
+  return std::nullopt;
+}
+
 CellRef CursorInView(CellRef cursor, std::int32_t topRow, std::int32_t lastRow) {
   assert(lastRow >= 0 && topRow >= 0 && topRow <= lastRow);
   const std::int32_t lastInView = std::min(topRow + ViewRowCount - 1, lastRow);

@@ -30,9 +30,20 @@ inline constexpr std::int32_t CursorPageRows = ViewRowCount;
 // leaves the sheet: at its edges the cursor stays, and a page stops at the first or last row.
 CellRef MovedCursor(CellRef from, CursorMove move, std::int32_t lastRow);
 
+// The cursor's jumps to a standing digit, where the cells a pair is made with stand: the next
+// and the previous in reading order, the nearest below and above in its column.
+enum class DigitJump { Next, Previous, Below, Above };
+
+// Where the jump takes the cursor; none when there is no standing digit that way.
+std::optional<CellRef> JumpedCursor(const SheetRows& sheet, CellRef from, DigitJump jump);
+
 // The nearest standing digit after the cursor in reading order (forward), or before it; none
 // when there is none that way.
 std::optional<CellRef> NextStandingCell(const SheetRows& sheet, CellRef from, bool forward);
+
+// The nearest standing digit below the cursor in its column (down), or above it: the cell a
+// column pair with the cursor's digit would be made with; none when there is none that way.
+std::optional<CellRef> NextStandingInColumn(const SheetRows& sheet, CellRef from, bool down);
 
 // The cursor brought into the rows in view, topRow .. the smaller of topRow + 19 and lastRow, to
 // the nearest of them in its own column; unchanged when it is there already.

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/access/Accessibility.cpp" line="285"/>
+        <location filename="../window/access/Accessibility.cpp" line="298"/>
         <source>Листание строк</source>
         <translation>Scrolling rows</translation>
     </message>
@@ -166,93 +166,113 @@
         <translation>End of row</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="96"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="91"/>
+        <source>Дальше цифр нет</source>
+        <translation>No digits after this one</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="93"/>
+        <source>Раньше цифр нет</source>
+        <translation>No digits before this one</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="95"/>
+        <source>Ниже цифр нет</source>
+        <translation>No digits below</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="97"/>
+        <source>Выше цифр нет</source>
+        <translation>No digits above</translation>
+    </message>
+    <message>
+        <location filename="../window/access/AccessibleTexts.cpp" line="110"/>
         <source>х</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="98"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="112"/>
         <source>Строка %1: %2</source>
         <translation>Row %1: %2</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="103"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="117"/>
         <source>Нажатая цифра: нет</source>
         <translation>Pressed digit: none</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="107"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="121"/>
         <source>Нажатая цифра: %1, %2</source>
         <translation>Pressed digit: %1, %2</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="109"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="123"/>
         <source>Нажатая цифра: %1</source>
         <translation>Pressed digit: %1</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="115"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="129"/>
         <source>Лист пуст</source>
         <translation>The sheet is empty</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="119"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="133"/>
         <source>Видны строки %1–%2 из %3</source>
         <translation>Rows %1–%2 of %3 in view</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="123"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="137"/>
         <source>Кол-во пар: %1</source>
         <translation>Pairs struck: %1</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="127"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="141"/>
         <source>Кол-во строк: %1</source>
         <translation>Rows removed: %1</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="138"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="152"/>
         <source>Игра не идёт</source>
         <translation>No game in progress</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="142"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="156"/>
         <source>Выбрана %1</source>
         <translation>Chosen: %1</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="144"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="158"/>
         <source>Ничего не выбрано</source>
         <translation>Nothing chosen</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="131"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="145"/>
         <source>Пар: %1, строк: %2</source>
         <translation>Pairs: %1, rows: %2</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="147"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="161"/>
         <source>Подсказок осталось: %1</source>
         <translation>Hints left: %1</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="154"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="168"/>
         <source>%1 и %2 не соседи. Выбрана %2</source>
         <translation>%1 and %2 are not neighbours. %2 chosen</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="156"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="170"/>
         <source>%1 и %2 не равны и не дают 10. Выбрана %2</source>
         <translation>%1 and %2 are neither equal nor add up to 10. %2 chosen</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="164"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="178"/>
         <source>Убраны строки %1 и %2</source>
         <translation>Rows %1 and %2 removed</translation>
     </message>
     <message>
-        <location filename="../window/access/AccessibleTexts.cpp" line="167"/>
-        <location filename="../window/access/AccessibleTexts.cpp" line="170"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="181"/>
+        <location filename="../window/access/AccessibleTexts.cpp" line="184"/>
         <source>Убрана строка %1</source>
         <translation>Row %1 removed</translation>
     </message>
@@ -461,7 +481,7 @@ ER</translation>
     <message>
         <location filename="../window/form/FormLayout.cpp" line="212"/>
         <location filename="../window/form/FormLayout.cpp" line="218"/>
-        <location filename="../window/form/FormMenu.cpp" line="98"/>
+        <location filename="../window/form/FormMenu.cpp" line="102"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -530,82 +550,82 @@ style</translation>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="54"/>
+        <location filename="../window/form/FormMenu.cpp" line="58"/>
         <source>Игра</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="55"/>
+        <location filename="../window/form/FormMenu.cpp" line="59"/>
         <source>Новая игра</source>
         <translation>New Game</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="57"/>
+        <location filename="../window/form/FormMenu.cpp" line="61"/>
         <source>Открыть</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="60"/>
+        <location filename="../window/form/FormMenu.cpp" line="64"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="64"/>
+        <location filename="../window/form/FormMenu.cpp" line="68"/>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="66"/>
+        <location filename="../window/form/FormMenu.cpp" line="70"/>
         <source>Свойства</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="68"/>
+        <location filename="../window/form/FormMenu.cpp" line="72"/>
         <source>Параметры</source>
         <extracomment>The menu item that shows the panel of the board&apos;s background (a picture or a grid).</extracomment>
         <translation>Background</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="75"/>
+        <location filename="../window/form/FormMenu.cpp" line="79"/>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="83"/>
+        <location filename="../window/form/FormMenu.cpp" line="87"/>
         <source>Игра с клавиатуры</source>
         <translation>Keyboard Play</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="87"/>
+        <location filename="../window/form/FormMenu.cpp" line="91"/>
         <source>Игра с клавиатуры включена</source>
         <translation>Keyboard play on</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="88"/>
+        <location filename="../window/form/FormMenu.cpp" line="92"/>
         <source>Игра с клавиатуры выключена</source>
         <translation>Keyboard play off</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="91"/>
+        <location filename="../window/form/FormMenu.cpp" line="95"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="93"/>
+        <location filename="../window/form/FormMenu.cpp" line="97"/>
         <source>Помощь</source>
         <extracomment>The menu item that opens the help page (F1).</extracomment>
         <translation>Contents</translation>
     </message>
     <message>
-        <location filename="../window/form/FormMenu.cpp" line="101"/>
+        <location filename="../window/form/FormMenu.cpp" line="105"/>
         <source>Подсказка</source>
         <extracomment>A command on the menu bar itself: how many pairs can be struck and where the first is.</extracomment>
         <translation>Hint</translation>
     </message>
     <message>
+        <location filename="../window/form/FormHandlers.cpp" line="55"/>
         <location filename="../window/form/FormPanels.cpp" line="79"/>
         <location filename="../window/form/FormPanels.cpp" line="86"/>
-        <location filename="../window/form/Unit1.cpp" line="443"/>
         <source>Цифрель</source>
         <translation>Tsifrel</translation>
     </message>
@@ -620,32 +640,22 @@ style</translation>
         <translation>Could not load the picture %1: %2</translation>
     </message>
     <message>
-        <location filename="../window/form/Unit1.cpp" line="62"/>
+        <location filename="../window/form/Unit1.cpp" line="34"/>
         <source>Цифрель Beta 1.10</source>
         <translation>Tsifrel Beta 1.10</translation>
     </message>
     <message>
-        <location filename="../window/form/Unit1.cpp" line="426"/>
+        <location filename="../window/form/FormHandlers.cpp" line="38"/>
         <source>Недостаточно памяти для этого действия.</source>
         <translation>Not enough memory for this action.</translation>
     </message>
     <message>
-        <location filename="../window/form/FormKeyboard.cpp" line="189"/>
-        <source>Дальше цифр нет</source>
-        <translation>No digits after this one</translation>
-    </message>
-    <message>
-        <location filename="../window/form/FormKeyboard.cpp" line="189"/>
-        <source>Раньше цифр нет</source>
-        <translation>No digits before this one</translation>
-    </message>
-    <message>
-        <location filename="../window/form/FormKeyboard.cpp" line="203"/>
+        <location filename="../window/form/FormKeyboard.cpp" line="206"/>
         <source>Здесь нет цифры</source>
         <translation>No digit here</translation>
     </message>
     <message>
-        <location filename="../window/form/FormKeyboard.cpp" line="229"/>
+        <location filename="../window/form/FormKeyboard.cpp" line="232"/>
         <source>Нечего отменять</source>
         <translation>Nothing to undo</translation>
     </message>

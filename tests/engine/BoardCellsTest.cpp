@@ -177,32 +177,41 @@ INSTANTIATE_TEST_SUITE_P(
                           "largest_sheet", {0, 1}, M::SheetEnd, MaxRows - 1, {MaxRows - 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct StandingCase {
+struct JumpCase {
   const char* name;
   CellRef from;
-  bool forward;
+  DigitJump jump;
   std::optional<CellRef> to;
 };
 
-class NextStandingCells : public ::testing::TestWithParam<StandingCase> {};
+class DigitJumps : public ::testing::TestWithParam<JumpCase> {};
 
-// The next and previous standing digits in reading order, past struck cells and row ends.
-TEST_P(NextStandingCells, SkipStruckCells) {
-  const StandingCase c = GetParam();
-  const SheetRows sheet = Rows({"100000002", "000300000", "000000045"});
-  EXPECT_EQ(NextStandingCell(sheet, c.from, c.forward), c.to);
+// The jumps to the next and previous standing digit in reading order, past struck cells and row
+// ends, and to the nearest below and above in the column, past struck cells.
+TEST_P(DigitJumps, SkipStruckCells) {
+  const JumpCase c = GetParam();
+  const SheetRows sheet = Rows({"100000002", "000300000", "100000045", "000300000"});
+  EXPECT_EQ(JumpedCursor(sheet, c.from, c.jump), c.to);
 }
 
+using J = DigitJump;
 INSTANTIATE_TEST_SUITE_P(
-    Table, NextStandingCells,
-    ::testing::Values(StandingCase{"next_in_the_row", {0, 1}, true, CellRef{0, 9}},
-                      StandingCase{"next_across_the_row_end", {0, 9}, true, CellRef{1, 4}},
-                      StandingCase{"next_from_a_struck_cell", {1, 1}, true, CellRef{1, 4}},
-                      StandingCase{"next_past_a_struck_row_part", {1, 4}, true, CellRef{2, 8}},
-                      StandingCase{"none_after_the_last", {2, 9}, true, std::nullopt},
-                      StandingCase{"previous_across_the_row_start", {1, 4}, false, CellRef{0, 9}},
-                      StandingCase{"previous_from_a_struck_cell", {2, 3}, false, CellRef{1, 4}},
-                      StandingCase{"none_before_the_first", {0, 1}, false, std::nullopt}),
+    Table, DigitJumps,
+    ::testing::Values(JumpCase{"next_in_the_row", {0, 1}, J::Next, CellRef{0, 9}},
+                      JumpCase{"next_across_the_row_end", {0, 9}, J::Next, CellRef{1, 4}},
+                      JumpCase{"next_from_a_struck_cell", {1, 1}, J::Next, CellRef{1, 4}},
+                      JumpCase{"next_past_a_struck_row_part", {1, 4}, J::Next, CellRef{2, 1}},
+                      JumpCase{"none_after_the_last", {3, 4}, J::Next, std::nullopt},
+                      JumpCase{"previous_across_the_row_start", {1, 4}, J::Previous, CellRef{0, 9}},
+                      JumpCase{"previous_from_a_struck_cell", {2, 3}, J::Previous, CellRef{2, 1}},
+                      JumpCase{"none_before_the_first", {0, 1}, J::Previous, std::nullopt},
+                      JumpCase{"below_past_a_struck_cell", {0, 1}, J::Below, CellRef{2, 1}},
+                      JumpCase{"below_from_a_struck_cell", {0, 4}, J::Below, CellRef{1, 4}},
+                      JumpCase{"below_past_the_rest", {1, 4}, J::Below, CellRef{3, 4}},
+                      JumpCase{"none_below", {2, 1}, J::Below, std::nullopt},
+                      JumpCase{"above_past_struck_cells", {3, 4}, J::Above, CellRef{1, 4}},
+                      JumpCase{"above_past_a_struck_cell", {2, 9}, J::Above, CellRef{0, 9}},
+                      JumpCase{"none_above", {1, 4}, J::Above, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cells of the last row behind LastRowFill were never written: they are past the end, not

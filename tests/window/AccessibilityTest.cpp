@@ -85,21 +85,6 @@ QStringList Of(QAccessible::Event type) {
   return found;
 }
 
-// The first object under `root`, depth first, whose name is `name`.
-QAccessibleInterface* FindNamed(QAccessibleInterface* root, const QString& name) {
-  if (root->text(QAccessible::Name) == name) {
-    return root;
-  }
-  for (int index = 0; index < root->childCount(); ++index) {
-    if (QAccessibleInterface* child = root->child(index); child != nullptr) {
-      if (QAccessibleInterface* found = FindNamed(child, name); found != nullptr) {
-        return found;
-      }
-    }
-  }
-  return nullptr;
-}
-
 // Reads each message box of the window as a screen reader gets it and presses its OK button
 // with the press action; the main window becomes active again afterwards.
 class BoxReader {
@@ -627,6 +612,8 @@ class AccessibilityTest : public FormFixture {
     ctrl("the sheet's end", Qt::Key_End, "1, строка 3");
     key("the next digit", Qt::Key_N, "9, столбец 9");
     key("the next digit past the last", Qt::Key_N, "Дальше цифр нет");
+    ctrl("no digit below", Qt::Key_Down, "Ниже цифр нет");
+    ctrl("the digit above", Qt::Key_Up, "1, строка 2");
     ctrl("undo", Qt::Key_Z, "Ход отменён: вернулись 1 и 1. Пар: 0");
     ctrl("nothing to undo", Qt::Key_Z, "Нечего отменять");
     key("the state", Qt::Key_F2,
@@ -635,7 +622,7 @@ class AccessibilityTest : public FormFixture {
     PressKey(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Button221"));
     heardNews();
-    key("a rewrite", Qt::Key_Space, "Переписано цифр: 27, строк: 6. 9, строка 3, столбец 9");
+    key("a rewrite", Qt::Key_Space, "Переписано цифр: 27, строк: 6. 1, строка 2, столбец 9");
     ctrl("the sheet's start", Qt::Key_Home, "9, строка 1");
     ctrl("the sheet's end", Qt::Key_End, "9, строка 6");
 

@@ -18,21 +18,6 @@
 namespace tsifrel::test {
 namespace {
 
-// The first object under `root`, depth first, whose name is `name`.
-QAccessibleInterface* FindNamed(QAccessibleInterface* root, const QString& name) {
-  if (root->text(QAccessible::Name) == name) {
-    return root;
-  }
-  for (int index = 0; index < root->childCount(); ++index) {
-    if (QAccessibleInterface* child = root->child(index); child != nullptr) {
-      if (QAccessibleInterface* found = FindNamed(child, name); found != nullptr) {
-        return found;
-      }
-    }
-  }
-  return nullptr;
-}
-
 void Act(QAccessibleInterface* target, const QString& action) {
   QVERIFY(target != nullptr);
   QAccessibleActionInterface* actions = target->actionInterface();

@@ -75,6 +75,10 @@ class KeyboardPlayTest : public FormFixture {
     add("N: the next digit past the view", 10, {29, 9}, Qt::Key_N, none, {30, 1}, 11);
     add("N: none after the last", 20, {39, 9}, Qt::Key_N, none, {39, 9}, 20);
     add("R: the row read, the cursor stays", 10, {12, 5}, Qt::Key_R, none, {12, 5}, 10);
+    // Ctrl+Down and Ctrl+Up jump to the nearest standing digit below and above in the column.
+    add("ctrl+down past a struck cell", 10, {10, 2}, Qt::Key_Down, Qt::ControlModifier, {12, 2},
+        10);
+    add("ctrl+up past a struck cell", 10, {12, 2}, Qt::Key_Up, Qt::ControlModifier, {10, 2}, 10);
   }
 
   void KeysMoveTheCursorAndTheView() {

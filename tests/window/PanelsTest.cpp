@@ -59,8 +59,8 @@ class PanelsTest : public FormFixture {
     const QString help = viewer->ShownText();
     viewer->close();
     for (const char* key : {"Игра с клавиатуры", "Home, End", "Ctrl+Home, Ctrl+End",
-                            "Page Up, Page Down", "N (Т)", "P (З)", "R (К)", "Пробел или Enter",
-                            "Ctrl+Z или Alt+U", "F2", "F3"}) {
+                            "Page Up, Page Down", "N (Т)", "P (З)", "Ctrl+Down, Ctrl+Up", "R (К)",
+                            "Пробел или Enter", "Ctrl+Z или Alt+U", "F2", "F3"}) {
       QVERIFY2(help.contains(QString::fromUtf8(key)), key);
     }
   }

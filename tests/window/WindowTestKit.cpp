@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
@@ -143,6 +144,20 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 QString FocusName() {
   const QWidget* focused = QApplication::focusWidget();
   return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+QAccessibleInterface* FindNamed(QAccessibleInterface* root, const QString& name) {
+  if (root->text(QAccessible::Name) == name) {
+    return root;
+  }
+  for (int index = 0; index < root->childCount(); ++index) {
+    if (QAccessibleInterface* child = root->child(index); child != nullptr) {
+      if (QAccessibleInterface* found = FindNamed(child, name); found != nullptr) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
 }
 
 QString CaptionOf(const TForm1& form, const char* name) {

@@ -14,6 +14,7 @@
 #include "window/form/Unit1.h"
 
 class QAbstractButton;
+class QAccessibleInterface;
 class QColor;
 class QImage;
 class QDialog;
@@ -71,6 +72,10 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The layout name of the control that holds the keyboard focus, "(none)" when none does.
 QString FocusName();
+
+// The first object under `root` in the accessibility tree, depth first, whose name is `name`;
+// none when there is none.
+QAccessibleInterface* FindNamed(QAccessibleInterface* root, const QString& name);
 
 // The text a control shows: a label's text, a button's or a panel's caption.
 QString CaptionOf(const TForm1& form, const char* name);

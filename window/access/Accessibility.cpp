@@ -92,11 +92,32 @@ class ControlAccessible : public QAccessibleWidget {
   virtual void Act(const QString& action) { QAccessibleWidget::doAction(action); }
 };
 
+// A control that a screen reader presses as the player clicks it, or gives the focus to.
+class PressableAccessible : public ControlAccessible {
+ public:
+  using ControlAccessible::ControlAccessible;
+
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+ protected:
+  // What a click of the primary mouse button on the control does.
+  virtual void Press() = 0;
+
+  void Act(const QString& action) override {
+    if (action == pressAction()) {
+      Press();
+    } else {
+      ControlAccessible::Act(action);
+    }
+  }
+};
+
 // ---- Push buttons, the cell buttons among them ----
 
-class ButtonAccessible final : public ControlAccessible {
+class ButtonAccessible final : public PressableAccessible {
  public:
-  explicit ButtonAccessible(PushButton* button) : ControlAccessible(button, QAccessible::Button) {}
+  explicit ButtonAccessible(PushButton* button)
+      : PressableAccessible(button, QAccessible::Button) {}
 
   // In the keyboard play the game tells in words what each of its stops does, and a reader
   // names no role there: the player hears "Прокрутка", not the role of a button after it.
@@ -130,16 +151,8 @@ class ButtonAccessible final : public ControlAccessible {
     return state;
   }
 
-  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-
  protected:
-  void Act(const QString& action) override {
-    if (action == pressAction()) {
-      static_cast<PushButton*>(widget())->Press();
-    } else {
-      ControlAccessible::Act(action);
-    }
-  }
+  void Press() override { static_cast<PushButton*>(widget())->Press(); }
 
  private:
   const Described* Form() const {
@@ -333,10 +346,10 @@ class UpDownAccessible final : public ControlAccessible, public QAccessibleValue
 
 // ---- Radio buttons: chosen by their press, as by a click ----
 
-class RadioAccessible final : public ControlAccessible {
+class RadioAccessible final : public PressableAccessible {
  public:
   explicit RadioAccessible(RadioButton* radio)
-      : ControlAccessible(radio, QAccessible::RadioButton) {}
+      : PressableAccessible(radio, QAccessible::RadioButton) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) {
@@ -352,16 +365,8 @@ class RadioAccessible final : public ControlAccessible {
     return state;
   }
 
-  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-
  protected:
-  void Act(const QString& action) override {
-    if (action == pressAction()) {
-      static_cast<RadioButton*>(widget())->click();
-    } else {
-      ControlAccessible::Act(action);
-    }
-  }
+  void Press() override { static_cast<RadioButton*>(widget())->click(); }
 };
 
 // The window's interface factory. Qt's accessibility cache owns the interfaces it returns.

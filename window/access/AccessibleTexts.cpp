@@ -85,6 +85,20 @@ QString EdgeText(CursorMove move) {
   return {};
 }
 
+QString NoJumpText(DigitJump jump) {
+  switch (jump) {
+    case DigitJump::Next:
+      return Words::tr("Дальше цифр нет");
+    case DigitJump::Previous:
+      return Words::tr("Раньше цифр нет");
+    case DigitJump::Below:
+      return Words::tr("Ниже цифр нет");
+    case DigitJump::Above:
+      return Words::tr("Выше цифр нет");
+  }
+  return {};
+}
+
 QString RowText(const Game& game, std::int32_t row) {
   QStringList cells;
   for (int col = 1; col <= ColumnCount; ++col) {

@@ -33,6 +33,9 @@ QString CursorText(const Game& game, CellRef cursor, CellRef before);
 // The word for a cursor move that the sheet's edge stopped: "первая строка", "конец строки".
 QString EdgeText(CursorMove move);
 
+// That no standing digit stands the way of the jump: "Дальше цифр нет", "Ниже цифр нет".
+QString NoJumpText(DigitJump jump);
+
 // The cursor's whole row in one phrase: "Строка 3: 1, 2, х, 4", struck cells as "х", and the
 // cells never written left out.
 QString RowText(const Game& game, std::int32_t row);

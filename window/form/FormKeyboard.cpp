@@ -47,20 +47,22 @@ constexpr std::array<CursorKey, 10> CursorKeys{{
     {Qt::Key_PageDown, Qt::NoModifier, CursorMove::PageDown},
 }};
 
-// The board's letter keys, the same physical key under a Latin and a Russian layout: the
-// Russian letters come as their capitals' code points.
-enum class LetterCommand { ReadRow, NextDigit, PreviousDigit };
-
-struct LetterKey {
-  int Latin;
-  int Russian;
-  LetterCommand Command;
+// The keys that jump to a standing digit, and the letter key that reads the cursor's row. A
+// letter is the same physical key under a Latin and a Russian layout: the Russian letters come
+// as their capitals' code points.
+struct DigitKey {
+  int Key;
+  int RussianKey;  // 0 for a key that is the same under every layout
+  Qt::KeyboardModifiers Modifiers;
+  std::optional<DigitJump> Jump;  // none: the key reads the row
 };
 
-constexpr std::array<LetterKey, 3> LetterKeys{{
-    {Qt::Key_R, 0x041A, LetterCommand::ReadRow},       // R, К
-    {Qt::Key_N, 0x0422, LetterCommand::NextDigit},     // N, Т
-    {Qt::Key_P, 0x0417, LetterCommand::PreviousDigit}  // P, З
+constexpr std::array<DigitKey, 5> DigitKeys{{
+    {Qt::Key_R, 0x041A, Qt::NoModifier, std::nullopt},         // R, К
+    {Qt::Key_N, 0x0422, Qt::NoModifier, DigitJump::Next},      // N, Т
+    {Qt::Key_P, 0x0417, Qt::NoModifier, DigitJump::Previous},  // P, З
+    {Qt::Key_Down, 0, Qt::ControlModifier, DigitJump::Below},
+    {Qt::Key_Up, 0, Qt::ControlModifier, DigitJump::Above},
 }};
 
 bool IsCursorKey(int key) {
@@ -77,13 +79,14 @@ std::optional<CursorMove> CursorMoveOf(int key, Qt::KeyboardModifiers modifiers)
   return std::nullopt;
 }
 
-std::optional<LetterCommand> LetterCommandOf(int key) {
-  for (const LetterKey& entry : LetterKeys) {
-    if (entry.Latin == key || entry.Russian == key) {
-      return entry.Command;
+const DigitKey* DigitKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+  for (const DigitKey& entry : DigitKeys) {
+    if ((entry.Key == key || (entry.RussianKey != 0 && entry.RussianKey == key)) &&
+        entry.Modifiers == modifiers) {
+      return &entry;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 bool IsAct(int key) {
@@ -178,15 +181,15 @@ void TForm1::MoveCursorTo(CellRef to) {
   News_->Say(CursorText(Game_, Cursor_, from));
 }
 
-void TForm1::JumpToStandingDigit(bool forward) {
+void TForm1::JumpToStandingDigit(DigitJump jump) {
   if (Game_.LastRow() < 0) {
     News_->Say(StateText(Game_));
     return;
   }
-  if (const auto next = NextStandingCell(Game_.Sheet, Cursor_, forward)) {
+  if (const auto next = JumpedCursor(Game_.Sheet, Cursor_, jump)) {
     MoveCursorTo(*next);
   } else {
-    News_->Say(forward ? tr("Дальше цифр нет") : tr("Раньше цифр нет"));
+    News_->Say(NoJumpText(jump));
   }
 }
 
@@ -292,21 +295,13 @@ bool TForm1::HandleKeyboardPlayKey(QWidget* focused, const QKeyEvent& key) {
     ChooseCursorCell();
     return true;
   }
-  if (plain || modifiers == Qt::ShiftModifier) {
-    if (const auto command = LetterCommandOf(key.key())) {
-      switch (*command) {
-        case LetterCommand::ReadRow:
-          News_->Say(Game_.LastRow() >= 0 ? RowText(Game_, Cursor_.Row) : StateText(Game_));
-          break;
-        case LetterCommand::NextDigit:
-          JumpToStandingDigit(true);
-          break;
-        case LetterCommand::PreviousDigit:
-          JumpToStandingDigit(false);
-          break;
-      }
-      return true;
+  if (const DigitKey* digitKey = DigitKeyOf(key.key(), modifiers)) {
+    if (digitKey->Jump) {
+      JumpToStandingDigit(*digitKey->Jump);
+    } else {
+      News_->Say(Game_.LastRow() >= 0 ? RowText(Game_, Cursor_.Row) : StateText(Game_));
     }
+    return true;
   }
   if (!IsCursorKey(key.key())) {
     return false;

@@ -163,7 +163,7 @@ class TForm1 final : public QMainWindow, public WindowLink, public BoardReading 
   bool EntryActs(const PushButton* button) const;
   void MoveCursor(CursorMove move);
   void MoveCursorTo(CellRef to);
-  void JumpToStandingDigit(bool forward);
+  void JumpToStandingDigit(DigitJump jump);
   void ChooseCursorCell();
   void UndoByKey();
   void PutCursorOnHint();

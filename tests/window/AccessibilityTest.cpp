@@ -574,6 +574,14 @@ class AccessibilityTest : public FormFixture {
         heard != QStringList{QStringLiteral("Новая игра, уровень 1. 1, строка 1, столбец 1")}) {
       misheard << QStringLiteral("new game: heard [%1]").arg(heard.join(QStringLiteral(" | ")));
     }
+    // A new game asks nothing of the game it replaces, and says that it replaced it.
+    ChooseMenuItem(*Form, "A1", "N2");
+    if (const QStringList heard = heardNews();
+        heard != QStringList{QStringLiteral(
+                     "Новая игра, уровень 1. Прежняя игра заменена. 1, строка 1, столбец 1")}) {
+      misheard
+          << QStringLiteral("a game replaced: heard [%1]").arg(heard.join(QStringLiteral(" | ")));
+    }
     // The strike of the opening, Space, Down, Space, in at most twenty words.
     QStringList strike;
     strike << key("a first choice", Qt::Key_Space, "Выбрана 1");
@@ -622,6 +630,10 @@ class AccessibilityTest : public FormFixture {
     PressKey(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Button221"));
     heardNews();
+    step(QStringLiteral("back to the board by Shift+Tab"), Qt::Key_Backtab, Qt::ShiftModifier,
+         {QStringLiteral("Доска, 1, строка 2, столбец 9")});
+    PressKey(Qt::Key_Tab);
+    heardNews();
     key("a rewrite", Qt::Key_Space, "Переписано цифр: 27, строк: 6. 1, строка 2, столбец 9");
     ctrl("the sheet's start", Qt::Key_Home, "9, строка 1");
     ctrl("the sheet's end", Qt::Key_End, "9, строка 6");
@@ -637,6 +649,17 @@ class AccessibilityTest : public FormFixture {
     key("a row removed", Qt::Key_Space,
         "Вычеркнуты 1 и 9. Убрана строка 1. Пар: 1, строк: 1. Пар больше нет");
 
+    // The second cell's row removed, the first's kept.
+    ShowSheet(*Form, {QStringLiteral("123456789"), QStringLiteral("000000001")}, 0);
+    Form->SetKeyboardPlay(true);
+    PressKey(Qt::Key_Home, Qt::ControlModifier);
+    PressKey(Qt::Key_End);
+    heardNews();
+    key("chosen", Qt::Key_Space, "Выбрана 9");
+    key("down", Qt::Key_Down, "1, строка 2");
+    key("the second cell's row removed", Qt::Key_Space,
+        "Вычеркнуты 9 и 1. Убрана строка 2. Пар: 2, строк: 2. Пар больше нет");
+
     // The end of a game: a sheet of one pair.
     ShowSheet(*Form, {QStringLiteral("190000000")}, 0);
     Form->SetKeyboardPlay(true);
@@ -647,6 +670,18 @@ class AccessibilityTest : public FormFixture {
     key("right", Qt::Key_Right, "9, столбец 2");
     key("the won game", Qt::Key_Space, "Вычеркнуты 1 и 9. Убрана строка 1. Победа! Лист пуст");
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // F2 tells the state in either play.
+  void TheStateIsToldInEitherPlay() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    QCoreApplication::processEvents();
+    HeardEvents().clear();
+    QVERIFY(!Form->KeyboardPlay());
+    PressKey(Qt::Key_F2);
+    QTRY_COMPARE(Of(QAccessible::Focus).filter(QStringLiteral("NewsLine")),
+                 QStringList{QStringLiteral("NewsLine: Ничего не выбрано. Пар: 0, строк: 0. "
+                                            "Подсказок осталось: 6. Видны строки 1–3 из 3")});
   }
 
   // After a box the board tells the cursor's cell again: after the hint's box, the first cell of

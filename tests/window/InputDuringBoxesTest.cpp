@@ -70,12 +70,16 @@ int TryEveryReaderAction(TForm1& form, QDialog& box) {
   return nested;
 }
 
-// The box's own buttons still work: OK, or Нет for the save prompt.
+// The box's own buttons still work: OK, or Нет for the save prompt; a dialog is cancelled.
 void AnswerBox(QDialog& box) {
-  auto& message = dynamic_cast<QMessageBox&>(box);
-  QAbstractButton* answer = message.button(QMessageBox::Ok);
+  auto* message = qobject_cast<QMessageBox*>(&box);
+  if (message == nullptr) {
+    box.reject();
+    return;
+  }
+  QAbstractButton* answer = message->button(QMessageBox::Ok);
   if (answer == nullptr) {
-    answer = message.button(QMessageBox::No);
+    answer = message->button(QMessageBox::No);
   }
   QVERIFY(answer != nullptr);
   answer->click();
@@ -97,6 +101,8 @@ class InputDuringBoxesTest : public FormFixture {
     QTest::newRow("the hint's box") << QStringLiteral("hint");
     QTest::newRow("the save prompt of Open") << QStringLiteral("open");
     QTest::newRow("the save prompt of closing") << QStringLiteral("close");
+    // A dialog that no game handler shows: the grid's colour, from the background panel.
+    QTest::newRow("the grid's colour dialog") << QStringLiteral("colour");
   }
 
   // Every action a screen reader offers on the window's controls and menus, tried while the
@@ -122,14 +128,18 @@ class InputDuringBoxesTest : public FormFixture {
       ChooseMenuItem(*Form, "N7");
     } else if (box == QLatin1String("open")) {
       ChooseMenuItem(*Form, "A1", "N3");
+    } else if (box == QLatin1String("colour")) {
+      ChooseMenuItem(*Form, "N1", "N14");
+      Click(Control(*Form, QStringLiteral("RadioButton1")));
     } else {
       Form->close();
     }
     QTRY_VERIFY(answered);
     QCOMPARE(nestedBoxes, 0);
-    const QStringList expectedDialogs = box == QLatin1String("open")
-                                            ? QStringList({"QMessageBox", "QFileDialog"})
-                                            : QStringList({"QMessageBox"});
+    const QStringList expectedDialogs =
+        box == QLatin1String("open")     ? QStringList({"QMessageBox", "QFileDialog"})
+        : box == QLatin1String("colour") ? QStringList({"QColorDialog"})
+                                         : QStringList({"QMessageBox"});
     QTRY_COMPARE(answers.Seen(), expectedDialogs);
     if (box == QLatin1String("close")) {
       QVERIFY(!Form->isVisible());  // Нет closes the window, and nothing else happened
@@ -137,8 +147,10 @@ class InputDuringBoxesTest : public FormFixture {
     QVERIFY(Form->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
     QVERIFY(!Form->KeyboardPlay());
     QVERIFY(Control(*Form, QStringLiteral("Panel7"))->isHidden());
-    QVERIFY(Control(*Form, QStringLiteral("Panel8"))->isHidden());
-    QVERIFY(Control(*Form, QStringLiteral("StringGrid1"))->isHidden());
+    // The grid chosen before its dialog opened stays chosen, its panel open; elsewhere neither.
+    const bool colour = box == QLatin1String("colour");
+    QCOMPARE(Control(*Form, QStringLiteral("Panel8"))->isHidden(), !colour);
+    QCOMPARE(Control(*Form, QStringLiteral("StringGrid1"))->isHidden(), !colour);
   }
 
  private:

@@ -290,8 +290,6 @@ void AccessibleNews::BoardFocused(bool byTab) {
   if (!QAccessible::isActive()) {
     return;
   }
-  // The board itself holds the reader's attention until a line tells the cell.
-  SetReaderFocus(&Reading_, nullptr);
   CursorOwed_ = true;
   BoardNamed_ = BoardNamed_ || byTab;
   TellLater();

@@ -3,6 +3,7 @@
 // events a screen reader is sent while the player makes a move, undoes it and scrolls.
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QAccessible>
@@ -62,6 +63,13 @@ QList<Heard>& HeardEvents() {
   return heard;
 }
 
+// What a test does as each event is heard, the way a screen reader in the program's own process
+// would act on it: at once, while whatever sent the event is still running.
+std::function<void(const QAccessibleEvent&)>& WhenHeard() {
+  static std::function<void(const QAccessibleEvent&)> act;
+  return act;
+}
+
 void Listen(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
   auto* widget = qobject_cast<QWidget*>(event->object());
@@ -73,6 +81,9 @@ void Listen(QAccessibleEvent* event) {
         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
   }
   HeardEvents() << heard;
+  if (WhenHeard()) {
+    WhenHeard()(*event);
+  }
 }
 
 QStringList Of(QAccessible::Event type) {
@@ -670,6 +681,49 @@ class AccessibilityTest : public FormFixture {
     key("right", Qt::Key_Right, "9, столбец 2");
     key("the won game", Qt::Key_Space, "Вычеркнуты 1 и 9. Убрана строка 1. Победа! Лист пуст");
     QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QLatin1Char('\n'))));
+  }
+
+  // A screen reader's press that reaches the window while one of its handlers runs, here from the
+  // news of a strike that the strike's handler tells, does nothing: no cell is chosen and no
+  // move undone inside the strike.
+  void ReaderActionsWaitForTheHandler() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    ChooseCell(1, 1);
+    bool pressed = false;
+    WhenHeard() = [&](const QAccessibleEvent& event) {
+      if (!pressed && event.type() == QAccessible::NameChanged &&
+          event.object() == Named(QStringLiteral("Label2"))) {
+        pressed = true;
+        Press(CellButtonAt(*Form, 3, 1));
+        Press(Named(QStringLiteral("BitBtn1")));
+      }
+    };
+    ChooseCell(2, 1);
+    WhenHeard() = nullptr;
+    QVERIFY(pressed);
+    const Game& game = Form->GameState();
+    QCOMPARE(game.PairsStruck(), 1);
+    QCOMPARE(game.History.size(), std::size_t{1});
+    QVERIFY(!game.FirstChosen);
+  }
+
+  // The board, its news and its buttons name no role in the keyboard play, where the game says
+  // what each of them does; without it the buttons are buttons.
+  void NoRoleIsNamedInTheKeyboardPlay() {
+    ChooseMenuItem(*Form, "A1", "N2");
+    for (const bool keyboardPlay : {false, true}) {
+      Form->SetKeyboardPlay(keyboardPlay);
+      const QAccessible::Role buttons =
+          keyboardPlay ? QAccessible::Whitespace : QAccessible::Button;
+      for (const char* name : {"BitBtn1", "Button221", "BitBtn2", "Button11"}) {
+        QCOMPARE(Described(Named(QString::fromLatin1(name)))->role(), buttons);
+      }
+      QCOMPARE(Described(Named(QStringLiteral("Panel1")))->role(),
+               keyboardPlay ? QAccessible::Whitespace : QAccessible::Pane);
+      for (QWidget* line : Form->findChildren<QWidget*>(QStringLiteral("NewsLine"))) {
+        QCOMPARE(Described(line)->role(), QAccessible::Whitespace);
+      }
+    }
   }
 
   // F2 tells the state in either play.

@@ -267,9 +267,9 @@ class SaveTest : public FormFixture {
   // Closing with a game in progress asks; Yes saves the game and then closes.
   void ClosingOffersToSave() {
     ChooseMenuItem(*Form, "A1", "N2");
-    const DialogAnswerer answers(*Form, {AnswerWith(QMessageBox::Yes),
-                                         ChooseFile(QStringLiteral("last.sav")),
-                                         AnswerWith(QMessageBox::Yes)});
+    const DialogAnswerer answers(
+        *Form, {AnswerWith(QMessageBox::Yes), ChooseFile(QStringLiteral("last.sav")),
+                AnswerWith(QMessageBox::Yes)});
     QVERIFY(Form->close());
     QCOMPARE(answers.Seen(), QStringList({"QMessageBox", "QFileDialog", "QMessageBox"}));
     QVERIFY(!Form->isVisible());

@@ -1,6 +1,5 @@
 #include "window/form/Unit1.h"
 
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>

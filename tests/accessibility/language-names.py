@@ -5,9 +5,9 @@ session's desktop asks for.
 Usage: language-names.py english|russian
 
 english: after a new game, the window, its menus and their items, its buttons, labels and
-panels, and the hint's box with its button, name nothing in Russian but the names that the
-screen reader's part of the window works out from the game (the board's cells, the pressed
-digit, the counters, the scroll control), which are translated apart.
+panels, the board's cells and what the screen reader's part of the window works out from the
+game (the pressed digit, the counters, the scroll control), and the hint's box with its button,
+name nothing in Russian.
 russian: the menu bar is the Russian one.
 Exits with 1 at the first name that is not as the language asks."""
 
@@ -20,14 +20,6 @@ from gi.repository import GLib
 
 WAIT = 20  # seconds for anything to appear
 CYRILLIC = re.compile("[\u0400-\u04ff]")
-# The names the screen reader's part of the window gives from the game itself.
-READER_TEXTS = [re.compile(pattern) for pattern in (
-    r"^Кол-во (пар|строк): ",
-    r"^Нажатая цифра",
-    r"^Листание строк$",
-    r"^Видны строки",
-    r"^Лист пуст$",
-)]
 
 
 def fail(message):
@@ -104,19 +96,14 @@ def menu_bar_names(frame):
     return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
 
 
-def russian_names(root, skip):
-    """The Russian names and descriptions under root, and how many of the screen reader's texts
-    were passed over."""
+def russian_names(root):
+    """The Russian names and descriptions under root."""
     found = []
-    passed_over = 0
-    for node in walk(root, skip):
+    for node in walk(root):
         for text in (node.name, node.description):
             if text and CYRILLIC.search(text):
-                if any(pattern.search(text) for pattern in READER_TEXTS):
-                    passed_over += 1
-                else:
-                    found.append(f"{node.getRoleName()}: {text!r}")
-    return found, passed_over
+                found.append(f"{node.getRoleName()}: {text!r}")
+    return found
 
 
 def english(game, frame):
@@ -125,18 +112,11 @@ def english(game, frame):
     eventually("the game's first cell", lambda: first(
         board, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and
         node.name.startswith("1,")))
-    # The board's cells are the screen reader's texts, told from the game.
-    def cell(node):
-        parent = node.parent
-        return (node.getRole() == pyatspi.ROLE_PUSH_BUTTON and parent is not None and
-                parent.name == "Board")
     names = sum(1 for _ in walk(frame))
-    cells = sum(1 for node in walk(frame) if cell(node))
-    russian, passed_over = russian_names(frame, cell)
+    russian = russian_names(frame)
     if russian:
         fail(f"{len(russian)} of {names} names are Russian: " + "; ".join(russian))
-    print(f"  the window: none of {names} names Russian, past {cells} cells and "
-          f"{passed_over} other texts of the screen reader's")
+    print(f"  the window: none of {names} names Russian")
 
     press(eventually("command Hint", lambda: named(frame, "Hint")), opens_box=True)
     box = eventually("the hint's box", lambda: first(
@@ -147,7 +127,7 @@ def english(game, frame):
     print("  the hint's box:", texts)
     if box.name != "Hint" or not any(t.startswith("There are at least") for t in texts):
         fail(f"the hint's box is not in English: {texts}")
-    russian, _ = russian_names(box, lambda node: False)
+    russian = russian_names(box)
     if russian:
         fail("the hint's box names Russian: " + "; ".join(russian))
     if ok.name != "OK":

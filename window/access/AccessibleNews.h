@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <QPointer>
 #include <QString>
@@ -29,9 +30,10 @@ enum class PlayerAction {
   Other
 };
 
-// What a handler did, for the news: its action, and the file of a save or an open.
+// What a handler did, for the news: its action, and the file of a save or an open. A handler's
+// work that only acted returns the action alone, which converts.
 struct Done {
-  Done(PlayerAction action = PlayerAction::Other, QString file = {})  // NOLINT: a plain action
+  Done(PlayerAction action = PlayerAction::Other, QString file = {})
       : Action(action), File(std::move(file)) {}
 
   PlayerAction Action;

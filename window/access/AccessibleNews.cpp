@@ -286,12 +286,12 @@ void AccessibleNews::Say(const QString& text) {
   TellLater();
 }
 
-void AccessibleNews::BoardFocused(bool byTab) {
+void AccessibleNews::TellCursorCell(bool withBoardName) {
   if (!QAccessible::isActive()) {
     return;
   }
   CursorOwed_ = true;
-  BoardNamed_ = BoardNamed_ || byTab;
+  BoardNamed_ = BoardNamed_ || withBoardName;
   TellLater();
 }
 

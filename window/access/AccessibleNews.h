@@ -61,9 +61,10 @@ class AccessibleNews {
   void After(const Done& done);
   // News of the window's own: a cursor's move, the state the player asked for, a refused key.
   void Say(const QString& text);
-  // The board took the keyboard focus in the keyboard play: the cursor's cell is told with the
-  // news of the step, after the board's name when the player came by Tab.
-  void BoardFocused(bool byTab);
+  // The cursor's cell is to be told with the news of the step, in the keyboard play while the
+  // board holds the focus: the board has taken the focus (after the board's name when the player
+  // came by Tab), or a command has put the cursor on a cell (the hint's first).
+  void TellCursorCell(bool withBoardName);
   // The window has become the active one: what waited is told.
   void WindowActivated();
 

@@ -86,7 +86,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         ShowCursor();
         if (KeyboardPlay_) {
           const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-          News_->BoardFocused(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+          News_->TellCursorCell(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
         }
       }
       break;

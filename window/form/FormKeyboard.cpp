@@ -213,7 +213,7 @@ void TForm1::ChooseCursorCell() {
 }
 
 // The cursor to the first cell of the pair the hint has just named, the view following it; the
-// board holds the focus, so that the cell is told as the hint's box closes.
+// board holds the focus, and the cell is told once the hint's box has closed.
 void TForm1::PutCursorOnHint() {
   const HintResult found = SearchPairs(Game_.Sheet);
   if (!found.First) {
@@ -222,6 +222,7 @@ void TForm1::PutCursorOnHint() {
   Cursor_ = found.First->first;
   Game_.ShowSheetRow(Cursor_.Row);
   FocusBoard();
+  News_->TellCursorCell(false);
 }
 
 // Ctrl+Z and Alt+U, in the keyboard play: undo while there is a move to undo, else say so.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include <QAction>
@@ -96,10 +97,8 @@ bool IsAct(int key) {
 }  // namespace
 
 void TForm1::CreateKeyboardPlay() {
-  for (QWidget* stop : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(BitBtn1),
-                        static_cast<QWidget*>(Button221), static_cast<QWidget*>(BitBtn2),
-                        static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton1),
-                        static_cast<QWidget*>(BitBtn3)}) {
+  for (QWidget* stop : std::initializer_list<QWidget*>{Panel1, BitBtn1, Button221, BitBtn2,
+                                                       RadioButton2, RadioButton1, BitBtn3}) {
     KeyboardFocus_.Append(stop);
   }
   CursorFrame_ = new BoardCursorFrame(Panel1);

@@ -13,81 +13,17 @@ Exits with 1 at the first name that is not as the language asks."""
 
 import re
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-WAIT = 20  # seconds for anything to appear
+from atspi_tree import Failed, eventually, find_game, first, named, press, walk
+
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 
 
 def fail(message):
     print("FAILED:", message, file=sys.stderr)
     sys.exit(1)
-
-
-def eventually(what, find, timeout=WAIT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception:  # the tree changes while it is read; ask again
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("no " + what)
-
-
-def find_game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == "tsifrel":
-            return application
-    return None
-
-
-def walk(root, skip=lambda node: False, limit=5000):
-    """The objects under root, breadth first, leaving out those that `skip` names and all
-    beneath them."""
-    queue = [root]
-    seen = 0
-    while queue and seen < limit:
-        node = queue.pop(0)
-        seen += 1
-        if skip(node):
-            continue
-        yield node
-        queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-
-
-def first(root, test):
-    return next((node for node in walk(root) if test(node)), None)
-
-
-def named(root, name):
-    return first(root, lambda node: node.name == name)
-
-
-def press(node, opens_box=False):
-    """The node's press action. A command that opens a modal box answers only when the box has
-    closed, so then the press is not waited for."""
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() in ("press", "click", "activate"):
-            if opens_box:
-                pyatspi.setTimeout(500, 15000)
-            try:
-                action.doAction(index)
-            except GLib.GError:
-                if not opens_box:
-                    raise
-            finally:
-                pyatspi.setTimeout(25000, 15000)
-            return
-    fail(f"no press action on {node.name!r}")
 
 
 def menu_bar_names(frame):
@@ -145,16 +81,23 @@ def russian(game, frame):
 def main():
     if sys.argv[1:] not in (["english"], ["russian"]):
         sys.exit(__doc__)
+    try:
+        read_names(sys.argv[1])
+    except Failed as failure:
+        fail(str(failure))
+    print("language-names: as the language asks")
+    return 0
+
+
+def read_names(language):
     game = eventually("game on the accessibility bus", find_game)
     frame = eventually("game window", lambda: first(
         game, lambda node: node.getRole() == pyatspi.ROLE_FRAME))
     print("window:", frame.name)
-    if sys.argv[1] == "english":
+    if language == "english":
         english(game, frame)
     else:
         russian(game, frame)
-    print("language-names: as the language asks")
-    return 0
 
 
 if __name__ == "__main__":

@@ -11,12 +11,10 @@ out of the way.
 Exits with 1 at the first thing that is not as the player should hear it, saying what broke."""
 
 import sys
-import time
 
 import pyatspi
 
-WAIT = 20  # seconds for anything to appear
-
+from atspi_tree import Failed, eventually, find_all, find_game, has_state, named, press
 
 frame = None
 
@@ -40,64 +38,6 @@ def dump(node, depth):
         print("  " * depth + f"(unreadable: {error})", file=sys.stderr)
 
 
-def eventually(what, find, timeout=WAIT):
-    """What `find` gives once it gives something; a failure that says what was looked for, and
-    what went wrong the last time it was asked, when it gives nothing in time."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception as error:  # the tree changes while it is read; ask again
-            found, last_error = None, error
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("no " + what + (f" (last error: {type(last_error).__name__}: {last_error})"
-                         if last_error is not None else ""))
-
-
-def find_game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == "tsifrel":
-            return application
-    return None
-
-
-def find_all(root, test, limit=5000):
-    """The objects under root, breadth first, that pass the test."""
-    queue = [root]
-    found = []
-    seen = 0
-    while queue and seen < limit:
-        node = queue.pop(0)
-        seen += 1
-        if test(node):
-            found.append(node)
-        queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
-
-
-def named(root, name):
-    found = find_all(root, lambda node: node.name == name)
-    return found[0] if found else None
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-def press(node):
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() == "press":
-            action.doAction(index)
-            return
-    fail(f"no press action on {node.name!r}")
-
-
 def focused(frame):
     """The objects of the window that report the focus."""
     return find_all(frame, lambda node: has_state(node, pyatspi.STATE_FOCUSED))
@@ -110,7 +50,7 @@ def one_focus(frame, what, test):
         return len(found) == 1 and test(found[0])
     try:
         eventually(what, settled)
-    except SystemExit:
+    except Failed:
         print("Objects reporting the focus:", [f"{node.getRoleName()}: {node.name!r}"
                                                for node in focused(frame)], file=sys.stderr)
         raise
@@ -133,6 +73,15 @@ def hear(node, expected):
 
 
 def main():
+    try:
+        play()
+    except Failed as failure:
+        fail(str(failure))
+    print("screen-reader-play: all heard as expected")
+    return 0
+
+
+def play():
     global frame
     game = eventually("game on the accessibility bus", find_game)
     frame = eventually("game window", lambda: next(iter(find_all(
@@ -196,8 +145,6 @@ def main():
     press(keyboard_play)
     one_focus(frame, "Panel5 once the keyboard play is off",
               lambda node: node.name.startswith("Нажатая цифра"))
-    print("screen-reader-play: all heard as expected")
-    return 0
 
 
 if __name__ == "__main__":

@@ -78,23 +78,10 @@ QStringList MenuItems(const TForm1& form, const char* menuName) {
 
 }  // namespace
 
-class EnglishTest : public FormFixture {
+class EnglishTest : public SaveFolderFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(Folder->path()));
-    FormFixture::init();
-    SaveFolder = QDir(Folder->path()).absoluteFilePath(QStringLiteral("SAVEGAME"));
-  }
-
-  void cleanup() {
-    FormFixture::cleanup();
-    QDir::setCurrent(QDir::tempPath());
-    Folder.reset();
-  }
-
   void SpeaksEnglish() {
     QCOMPARE(ProgramLanguage(), QStringLiteral("en"));
     QCOMPARE(QLocale().language(), QLocale::English);
@@ -268,10 +255,6 @@ class EnglishTest : public FormFixture {
     QVERIFY(!HasCyrillic(help->ShownText()));
     help->close();
   }
-
- private:
-  std::unique_ptr<QTemporaryDir> Folder;
-  QString SaveFolder;
 };
 
 }  // namespace tsifrel::test

@@ -86,23 +86,10 @@ DialogAnswerer::Action Noting(DialogLook& look, DialogAnswerer::Action then) {
 
 }  // namespace
 
-class SaveTest : public FormFixture {
+class SaveTest : public SaveFolderFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(Folder->path()));
-    FormFixture::init();
-    SaveFolder = QDir(Folder->path()).absoluteFilePath(QStringLiteral("SAVEGAME"));
-  }
-
-  void cleanup() {
-    FormFixture::cleanup();
-    QDir::setCurrent(QDir::tempPath());
-    Folder.reset();
-  }
-
   void StartUpPreparesTheSaveFolder() { QVERIFY(QFileInfo(SaveFolder).isDir()); }
 
   // A typed name gets the extension "sav"; a new file is created only when the player confirms.
@@ -424,10 +411,6 @@ class SaveTest : public FormFixture {
     QCOMPARE(box.Caption, QStringLiteral("Внимание!"));
     QCOMPARE(box.Text, QStringLiteral("Данный файл испорчен или не существует!"));
   }
-
- private:
-  std::unique_ptr<QTemporaryDir> Folder;
-  QString SaveFolder;
 };
 
 }  // namespace tsifrel::test

@@ -47,6 +47,19 @@ void FormFixture::cleanup() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
+void SaveFolderFixture::init() {
+  Folder = std::make_unique<QTemporaryDir>();
+  QVERIFY(QDir::setCurrent(Folder->path()));
+  FormFixture::init();
+  SaveFolder = QDir(Folder->path()).absoluteFilePath(QStringLiteral("SAVEGAME"));
+}
+
+void SaveFolderFixture::cleanup() {
+  FormFixture::cleanup();
+  QDir::setCurrent(QDir::tempPath());
+  Folder.reset();
+}
+
 QWidget* Control(const TForm1& form, const QString& name) {
   auto* control = form.findChild<QWidget*>(name);
   if (control == nullptr) {

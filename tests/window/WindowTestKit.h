@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "window/desktop/Application.h"
@@ -37,6 +38,21 @@ class FormFixture : public QObject {
 
  protected:
   std::unique_ptr<TForm1> Form;
+};
+
+// The fixture of the tests that save and open games: the window started in a fresh folder of
+// its own, so that its SAVEGAME folder is the test's, and the folder removed after the test.
+class SaveFolderFixture : public FormFixture {
+  Q_OBJECT
+
+ protected slots:
+  void init();
+  void cleanup();
+
+ protected:
+  std::unique_ptr<QTemporaryDir> Folder;
+  // The SAVEGAME folder the window prepares and its dialogs start in.
+  QString SaveFolder;
 };
 
 // A control of the window by its layout name; fails the test when there is none.

@@ -23,6 +23,15 @@ class KeyboardPlayTest : public FormFixture {
     Control(*Form, QStringLiteral("Panel1"))->setFocus(Qt::OtherFocusReason);
   }
 
+  // The keyboard play on a sheet whose first column starts with the pair 1 and 1, struck by
+  // keys from the cursor's first place: Space, Down, Space.
+  void StrikeTheFirstColumnsPair() {
+    StartKeyboardPlay({QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Space);
+  }
+
  private slots:
   void TheItemIsCheckableAndOffWithoutAScreenReader() {
     auto* item = Form->findChild<QAction*>(QStringLiteral("N17"));
@@ -156,11 +165,8 @@ class KeyboardPlayTest : public FormFixture {
 
   void UndoByEveryKey() {
     QFETCH(QString, way);
-    StartKeyboardPlay({QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+    StrikeTheFirstColumnsPair();
     const Game& game = Form->GameState();
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Space);
     QCOMPARE(game.PairsStruck(), 1);
     if (way == QLatin1String("space") || way == QLatin1String("enter")) {
       PressKey(Qt::Key_Tab);
@@ -260,11 +266,8 @@ class KeyboardPlayTest : public FormFixture {
   // Tab goes board, BitBtn1 (when enabled), Button221, board; no entry acts. Space on Button221
   // rewrites and hands the keys back to the board.
   void TabAroundTheWindowNeverActs() {
-    StartKeyboardPlay({QStringLiteral("123456789"), QStringLiteral("100000009")}, 0);
+    StrikeTheFirstColumnsPair();
     const Game& game = Form->GameState();
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Space);
     QCOMPARE(game.PairsStruck(), 1);
     const QStringList sheet = SheetText(game);
     QStringList stops;

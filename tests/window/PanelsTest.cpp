@@ -7,9 +7,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "DeviceInFolder.h"
@@ -50,6 +53,26 @@ class PanelsTest : public FormFixture {
     viewer->close();
     ChooseMenuItem(*Form, "N9", "N10");
     QVERIFY(viewer->isVisible());
+  }
+
+  // The help viewer closed by Escape gives the main window the keyboard back, also when a
+  // context menu of its own came and went before: the menu, gone by then, had the keyboard last.
+  void HelpGivesTheKeyboardBackAfterItsContextMenu() {
+    QWidget* home = QApplication::focusWidget();
+    QVERIFY(home != nullptr);
+    PressKey(Qt::Key_F1);
+    auto* viewer = Form->findChild<HelpViewer*>();
+    QTRY_VERIFY(viewer->isActiveWindow());
+    Click(viewer->findChild<QTextBrowser*>()->viewport(), Qt::RightButton);
+    QPointer<QWidget> menu = QApplication::activePopupWidget();
+    QVERIFY(qobject_cast<QMenu*>(menu) != nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(menu.isNull());
+    QTRY_VERIFY(viewer->isActiveWindow());
+    PressKey(Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+    QTRY_VERIFY(Form->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), home);
   }
 
   // The help has a section on the keyboard play that names every one of its keys.

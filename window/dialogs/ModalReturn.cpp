@@ -1,6 +1,7 @@
 #include "window/dialogs/ModalReturn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QEvent>
@@ -37,7 +38,9 @@ bool ModalReturn::IsOwnersBox(const QWidget& window) const {
 
 bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type != QEvent::WindowActivate && type != QEvent::Hide) || !watched->isWidgetType()) {
+  if ((type != QEvent::WindowActivate && type != QEvent::WindowDeactivate &&
+       type != QEvent::Hide) ||
+      !watched->isWidgetType()) {
     return false;
   }
   auto* window = static_cast<QWidget*>(watched);
@@ -52,6 +55,15 @@ bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (type == QEvent::WindowDeactivate) {
+    // A box that is the active window when it hides stops being it as it begins to hide, before
+    // the window system has been told anything.
+    if (window->isHidden()) {
+      ActiveAsItClosed_ = window;
+    }
+    return false;
+  }
+  const bool activeAsItClosed = std::exchange(ActiveAsItClosed_, nullptr) == window;
   // A box that never had the keyboard (another program kept it) takes nothing from anyone when
   // it closes; nor does one that the window system hides (the window minimized with it).
   if (known == HadKeyboard_.end() || event->spontaneous()) {
@@ -60,8 +72,10 @@ bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
   HadKeyboard_.erase(known);
   std::erase_if(HadKeyboard_, [](const QPointer<QWidget>& box) { return box.isNull(); });
   // Nor does one that closes while another program holds the keyboard (the player went on
-  // there, and the box was closed from outside it).
-  KeyboardWasOurs_ = QGuiApplication::focusWindow() != nullptr;
+  // there, and the box was closed from outside it). The box being the active window as it closed
+  // counts too: a popup of its own (a context menu) may have had the window system's focus last,
+  // and be deleted by now.
+  KeyboardWasOurs_ = QGuiApplication::focusWindow() != nullptr || activeAsItClosed;
   // Looked at once the closing is over: a box answered with another box or a dialog (the save
   // prompt before the file dialog of Open) leaves the keyboard to that one, whose closing gives it
   // back in turn.

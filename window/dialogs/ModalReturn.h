@@ -45,7 +45,8 @@ class ModalReturn final : public QObject {
   Home FocusHome_;
   std::vector<QPointer<QWidget>> HadKeyboard_;  // the owner's open boxes that were active
   bool Pending_ = false;
-  bool KeyboardWasOurs_ = false;  // when the last of the boxes closed
+  bool KeyboardWasOurs_ = false;        // when the last of the boxes closed
+  QPointer<QWidget> ActiveAsItClosed_;  // the box that was the active window as it hid
 };
 
 }  // namespace tsifrel

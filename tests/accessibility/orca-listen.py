@@ -5,20 +5,14 @@ step a space-separated list of xdotool key names ("ctrl+n", "Tab Tab", "sleep:2"
 
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import OrcaSession  # noqa: E402
-from sessionkit import become_subreaper  # noqa: E402
+from orca_session import orca_session  # noqa: E402
 
 
 def main():
     game, steps = os.path.abspath(sys.argv[1]), sys.argv[2:]
-    become_subreaper()
-    with tempfile.TemporaryDirectory(prefix="tsifrel-orca-") as folder:
-        start = os.path.join(folder, "start")
-        os.makedirs(start)
-        session = OrcaSession(folder, game, start)
+    with orca_session(game) as session:
         try:
             session.start()
             print("start:", session.quiet(4))
@@ -29,7 +23,6 @@ def main():
                 session.keys(*step.split())
                 print(step, "->", session.quiet(2.5))
         finally:
-            session.stop()
             if os.environ.get("KEEP_LOG"):
                 import shutil
                 shutil.copy(session.log_path, os.environ["KEEP_LOG"])

@@ -16,12 +16,10 @@ import collections
 import os
 import re
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import OrcaSession  # noqa: E402
-from sessionkit import become_subreaper  # noqa: E402
+from orca_session import orca_session  # noqa: E402
 
 COLUMNS = 9
 
@@ -289,16 +287,9 @@ def play(session, strikes_wanted):
 def main():
     game = os.path.abspath(sys.argv[1])
     strikes = int(sys.argv[2]) if len(sys.argv) > 2 else 50
-    become_subreaper()
-    with tempfile.TemporaryDirectory(prefix="tsifrel-orca-") as folder:
-        start = os.path.join(folder, "start")
-        os.makedirs(start)
-        session = OrcaSession(folder, game, start)
-        try:
-            session.start()
-            play(session, strikes)
-        finally:
-            session.stop()
+    with orca_session(game) as session:
+        session.start()
+        play(session, strikes)
 
 
 if __name__ == "__main__":

@@ -16,11 +16,9 @@ broke, the session's output and Orca's speech), 77 when Orca is not installed.""
 import os
 import re
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import OrcaSession  # noqa: E402
-from sessionkit import become_subreaper  # noqa: E402
+from orca_session import orca_session  # noqa: E402
 
 STEP = 8  # seconds for anything the game says to be heard
 ROLE_WORDS = re.compile(r"метка|панель|нажимаемая кнопка")
@@ -147,12 +145,8 @@ def main():
         print("orca-play: Orca is not installed; skipped")
         return 77
     game, write_saved_game = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    become_subreaper()
-    with tempfile.TemporaryDirectory(prefix="tsifrel-orca-") as folder:
-        start = os.path.join(folder, "start")
-        os.makedirs(start)
-        session = OrcaSession(folder, game, start)
-        status = 1
+    status = 1
+    with orca_session(game) as session:
         try:
             session.start()
             play(session, write_saved_game)
@@ -165,12 +159,10 @@ def main():
             keep = os.environ.get("TSIFREL_ORCA_KEEP")
             if keep:
                 session.keep_logs(keep)
-        finally:
-            session.stop()
-            print("What Orca spoke:")
-            for line in session.spoken:
-                print("  ", line)
-        return status
+    print("What Orca spoke:")
+    for line in session.spoken:
+        print("  ", line)
+    return status
 
 
 if __name__ == "__main__":

@@ -5,13 +5,16 @@ to the game through the X server (xdotool); what Orca speaks is read from the `S
 lines of its log. Every wait is bounded and every process started is ended by its PID, its
 process group or, for what the session's bus started, by the bus address in its environment."""
 
+import contextlib
 import os
 import re
 import shutil
 import subprocess
+import tempfile
 import time
 
-from sessionkit import Processes, start_x_server, tell_screen_reader_runs, wait_for
+from sessionkit import (Processes, become_subreaper, start_x_server, tell_screen_reader_runs,
+                        wait_for)
 
 # One line Orca spoke, its echo of the keys ("табуляция", "пробел") among them.
 SPOKEN_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^{}]*\})?$", re.MULTILINE)
@@ -218,3 +221,18 @@ class OrcaSession:
         self.new_speech()
         heard, self.unheard = self.unheard, []
         return heard
+
+
+@contextlib.contextmanager
+def orca_session(game):
+    """A session for the game in a temporary folder of its own, not yet started; stopped, with
+    every process it started, on leaving. What Orca spoke stays readable after that."""
+    become_subreaper()
+    with tempfile.TemporaryDirectory(prefix="tsifrel-orca-") as folder:
+        start = os.path.join(folder, "start")
+        os.makedirs(start)
+        session = OrcaSession(folder, game, start)
+        try:
+            yield session
+        finally:
+            session.stop()
